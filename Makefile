@@ -1,0 +1,27 @@
+# The two commands of the README. Both install what is missing, configure and build.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all build run test bench deps clean
+
+all: build
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	bash scripts/run-game $(BUILD)/bin/roadvex $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	bash scripts/run-bench $(BUILD)
+
+clean:
+	rm -rf $(BUILD)
