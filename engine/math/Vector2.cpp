@@ -1,18 +1,14 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/math/VectorOps.h"
+
 namespace Engine {
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
-    Vector2 d = target - current;
-    float dist = d.magnitude();
-    if (dist <= maxDistanceDelta || dist == 0.0f) return target;
-    return current + d / dist * maxDistanceDelta;
+    return VectorOps::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
-    float sq = v.sqrMagnitude();
-    return sq > maxLength * maxLength ? v / std::sqrt(sq) * maxLength : v;
-}
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return VectorOps::ClampMagnitude(v, maxLength); }
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
@@ -26,22 +22,7 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 originalTarget = target;
-    Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    Vector2 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector2 output = target + (change + temp) * decay;
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        velocity = (output - originalTarget) / deltaTime;
-    }
-    return output;
+    return VectorOps::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 } // namespace Engine

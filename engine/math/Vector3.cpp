@@ -1,18 +1,14 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/VectorOps.h"
+
 namespace Engine {
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    Vector3 d = target - current;
-    float dist = d.magnitude();
-    if (dist <= maxDistanceDelta || dist == 0.0f) return target;
-    return current + d / dist * maxDistanceDelta;
+    return VectorOps::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-    float sq = v.sqrMagnitude();
-    return sq > maxLength * maxLength ? v / std::sqrt(sq) * maxLength : v;
-}
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) { return VectorOps::ClampMagnitude(v, maxLength); }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     float sq = onNormal.sqrMagnitude();
@@ -63,22 +59,7 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a,
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 originalTarget = target;
-    Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector3 output = target + (change + temp) * decay;
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        velocity = (output - originalTarget) / deltaTime;
-    }
-    return output;
+    return VectorOps::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/Vector3.h"
+#include "engine/math/VectorOps.h"
 
 namespace Engine {
 
@@ -69,14 +70,12 @@ struct Vector4 {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z), Mathf::Max(a.w, b.w)};
     }
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
-        Vector4 d = target - current;
-        float dist = d.magnitude();
-        if (dist <= maxDistanceDelta || dist == 0.0f) return target;
-        return current + d / dist * maxDistanceDelta;
+        return VectorOps::MoveTowards(current, target, maxDistanceDelta);
     }
-    static Vector4 ClampMagnitude(Vector4 v, float maxLength) {
-        float sq = v.sqrMagnitude();
-        return sq > maxLength * maxLength ? v / std::sqrt(sq) * maxLength : v;
+    static Vector4 ClampMagnitude(Vector4 v, float maxLength) { return VectorOps::ClampMagnitude(v, maxLength); }
+    static Vector4 SmoothDamp(Vector4 current, Vector4 target, Vector4& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime) {
+        return VectorOps::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     }
 };
 
