@@ -4,11 +4,28 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Sdk {
 
+namespace {
+void AddFrameHook() {
+    Runtime::AddHook(HookPhase::FrameBegin, [] { SdkDispatcher::Main().Update(Time::unscaledTimeAsDouble()); }, -90);
+}
+}
+
 SdkDispatcher& SdkDispatcher::Main() {
     static SdkDispatcher dispatcher;
+    static const bool attached = [] {
+        AddFrameHook();
+        Runtime::AddResetHandler([] {
+            dispatcher.Clear();
+            AddFrameHook();
+        });
+        return true;
+    }();
+    (void)attached;
     return dispatcher;
 }
 
@@ -41,6 +58,7 @@ bool SdkDispatcher::Update(double now) {
 
 void SdkDispatcher::Clear() {
     queue_ = {};
+    now_ = 0;
 }
 
 } // namespace Engine::Sdk

@@ -14,7 +14,8 @@ class SdkDispatcher {
 public:
     using Action = std::function<void()>;
 
-    // The dispatcher the frame loop drives.
+    // The dispatcher the frame loop drives with unscaled engine time, at the start of every
+    // frame; a runtime reset empties it and sets its clock back with the engine's.
     static SdkDispatcher& Main();
 
     // Runs `action` on the first frame at least `delaySeconds` from now, after everything
@@ -27,6 +28,7 @@ public:
     bool Update(double now);
     double Now() const { return now_; }
     size_t Pending() const { return queue_.size(); }
+    // Drops everything pending and sets the clock back to 0.
     void Clear();
 
 private:
