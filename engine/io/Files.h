@@ -12,12 +12,14 @@
 
 namespace Engine {
 
+struct FileWriteOptions {
+    bool flushToDisk = true;  // off only for benchmarks and throwaway files
+    bool ownerOnly = false;   // mode 0600 (keys)
+};
+
 class Files {
 public:
-    struct WriteOptions {
-        bool flushToDisk = true;        // off only for benchmarks and throwaway files
-        bool ownerOnly = false;         // mode 0600 (keys)
-    };
+    using WriteOptions = FileWriteOptions;
     static constexpr size_t DefaultReadLimit = 64u << 20;
 
     static bool WriteAtomic(const std::filesystem::path& path, std::span<const uint8_t> data,
@@ -26,7 +28,10 @@ public:
         return WriteAtomic(path, data, WriteOptions{});
     }
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view text,
-                            const WriteOptions& options = WriteOptions{});
+                            const WriteOptions& options);
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view text) {
+        return WriteAtomic(path, text, WriteOptions{});
+    }
 
     // Nothing when the file is missing, unreadable or larger than the limit.
     static std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path,

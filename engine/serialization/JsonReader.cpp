@@ -1,6 +1,6 @@
 #include "engine/serialization/JsonReader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Json.h"
 #include "engine/crypto/Base64.h"
 
 #include <cmath>
@@ -84,9 +84,8 @@ bool JsonReader::Convert(const nlohmann::json& v, std::optional<std::vector<uint
     return true;
 }
 
-void JsonReader::WrongType(std::string_view key, const nlohmann::json& v) const {
-    Debug::LogError(path_ + "." + std::string(key) + " has the wrong type (" + v.type_name() +
-                    "); keeping its default");
+void JsonReader::WrongType(std::string_view key, const char* expected) const {
+    LogJsonTypeMismatch(path_, key, expected);
 }
 
 } // namespace Engine

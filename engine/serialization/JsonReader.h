@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ public:
         if (!object_.is_object()) return;
         auto it = object_.find(key);
         if (it == object_.end()) return;
-        if (!Convert(*it, member, key)) WrongType(key, *it);
+        if (!Convert(*it, member, key)) WrongType(key, ExpectedName<T>());
     }
 
 private:
@@ -101,7 +103,18 @@ private:
         return true;
     }
 
-    void WrongType(std::string_view key, const nlohmann::json& v) const;
+    template <class T>
+    static const char* ExpectedName() {
+        if constexpr (std::is_same_v<T, bool>) return "bool";
+        else if constexpr (std::is_integral_v<T>) return "integer";
+        else if constexpr (std::is_floating_point_v<T>) return "number";
+        else if constexpr (std::is_same_v<T, std::string>) return "string";
+        else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, std::optional<DateTime>>) return "date";
+        else if constexpr (std::is_same_v<T, std::optional<std::vector<uint8_t>>>) return "Base64 text";
+        else if constexpr (JsonReadable<T>) return "record";
+        else return "list or map";
+    }
+    void WrongType(std::string_view key, const char* expected) const;
 
     const nlohmann::json& object_;
     std::string path_;

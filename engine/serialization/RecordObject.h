@@ -55,9 +55,10 @@ public:
 
     // Any member; the reader uses this after checking that the value fits the type.
     void Add(std::string name, RecordType type, RecordValue value, std::string className = {});
+    // The reader fills in referenced values once the whole blob is read.
+    RecordMember& MemberAt(size_t index) { return members_.at(index); }
 
 private:
-    friend class RecordReader;
     std::string className_;
     std::vector<RecordMember> members_;
 };

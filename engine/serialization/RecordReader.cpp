@@ -275,7 +275,7 @@ private:
             int32_t ref = I32();
             if (t == RecordType::Object) throw Reject("objects are nested, not referenced");
             obj.Add(name, t, std::monostate{}, meta.classNames[i]);
-            pending_.push_back({&obj, obj.members_.size() - 1, ref});
+            pending_.push_back({&obj, obj.Members().size() - 1, ref});
         } else if (kind == RF::BinaryObjectString && t == RecordType::String) {
             int32_t id = I32();
             NewId(id);
@@ -322,7 +322,7 @@ private:
     void Resolve(const Pending& p) {
         auto it = values_.find(p.id);
         if (it == values_.end()) throw Reject("reference to missing object " + std::to_string(p.id));
-        RecordMember& m = p.owner->members_[p.member];
+        RecordMember& m = p.owner->MemberAt(p.member);
         if (it->second.first != m.type) throw Reject("reference to an object of another type");
         // One array referenced from many members must not multiply into gigabytes.
         resolvedBytes_ += std::visit([](auto& v) -> size_t {
