@@ -13,6 +13,11 @@ namespace Engine {
 namespace {
 Runtime::Impl* g_impl = nullptr;
 
+std::vector<std::function<void()>>& ResetListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
 template <class F>
 void Guarded(const Component* c, const char* what, F&& f) {
     try {
@@ -81,7 +86,10 @@ void Runtime::Reset(const RuntimeOptions& options) {
     // A fresh untitled scene so objects made before any load have a home.
     fresh.scenes.push_back(std::make_unique<Scene>("Untitled", -1));
     fresh.activeScene = fresh.scenes.back().get();
+    for (auto& fn : ResetListeners()) fn();
 }
+
+void Runtime::AddResetListener(std::function<void()> fn) { ResetListeners().push_back(std::move(fn)); }
 
 const RuntimeOptions& Runtime::Options() { return impl().options; }
 

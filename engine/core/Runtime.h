@@ -38,6 +38,9 @@ class Runtime {
 public:
     // Resets every object, scene, task and hook (tests call this between cases).
     static void Reset(const RuntimeOptions& options = {});
+    // Called at the end of every Reset, so static state above the engine (singletons) starts clean.
+    // Listeners are kept across resets.
+    static void AddResetListener(std::function<void()> fn);
     static const RuntimeOptions& Options();
     static void SetClock(ClockMode mode, float frameInterval = 1.0f / 60.0f);
 
