@@ -12,10 +12,9 @@ namespace Engine {
 
 namespace {
 Runtime::Impl* g_impl = nullptr;
-
-std::vector<std::function<void()>>& ResetListeners() {
-    static std::vector<std::function<void()>> listeners;
-    return listeners;
+std::vector<std::function<void()>>& ResetHandlers() {
+    static std::vector<std::function<void()>> h;
+    return h;
 }
 
 template <class F>
@@ -83,13 +82,15 @@ void Runtime::Reset(const RuntimeOptions& options) {
     Time::timeScale_ = 1.0f;
     Time::frameCount_ = 0;
     Time::inFixedStep_ = false;
+    SceneManager::sceneLoaded.RemoveAllListeners();
+    SceneManager::sceneUnloaded.RemoveAllListeners();
+    for (auto& h : ResetHandlers()) h();
     // A fresh untitled scene so objects made before any load have a home.
     fresh.scenes.push_back(std::make_unique<Scene>("Untitled", -1));
     fresh.activeScene = fresh.scenes.back().get();
-    for (auto& fn : ResetListeners()) fn();
 }
 
-void Runtime::AddResetListener(std::function<void()> fn) { ResetListeners().push_back(std::move(fn)); }
+void Runtime::AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
 
 const RuntimeOptions& Runtime::Options() { return impl().options; }
 

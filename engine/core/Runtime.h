@@ -38,9 +38,6 @@ class Runtime {
 public:
     // Resets every object, scene, task and hook (tests call this between cases).
     static void Reset(const RuntimeOptions& options = {});
-    // Called at the end of every Reset, so static state above the engine (singletons) starts clean.
-    // Listeners are kept across resets.
-    static void AddResetListener(std::function<void()> fn);
     static const RuntimeOptions& Options();
     static void SetClock(ClockMode mode, float frameInterval = 1.0f / 60.0f);
 
@@ -59,6 +56,10 @@ public:
     using Hook = std::function<void()>;
     static int AddHook(HookPhase phase, Hook hook, int order = 0);
     static void RemoveHook(int id);
+
+    // Facilities with static state (singletons, static events) register a handler that runs on
+    // every Reset, after all objects are gone. Handlers persist across resets.
+    static void AddResetHandler(std::function<void()> handler);
 
     static void SetExecutionOrder(std::string_view typeName, int order);
     static int ExecutionOrder(std::string_view typeName);

@@ -21,7 +21,7 @@ void ResetAll() {
 
 // Hooked once, the first time any singleton type registers.
 void HookRuntimeReset() {
-    static const bool hooked = (Engine::Runtime::AddResetListener(&ResetAll), true);
+    static const bool hooked = (Engine::Runtime::AddResetHandler(&ResetAll), true);
     (void)hooked;
 }
 } // namespace
