@@ -1,0 +1,61 @@
+#pragma once
+// JSON through nlohmann, with tolerant typed reading: a missing member keeps the default, a
+// member of the wrong type keeps the default and is logged, nothing throws.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+using Json = nlohmann::json;
+
+// Parses text; on failure answers nothing and fills `error` when given.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+void LogJsonTypeMismatch(std::string_view context, std::string_view key, std::string_view expected);
+
+namespace detail {
+template <class T> bool JsonIs(const Json& v) {
+    if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
+    else if constexpr (std::is_integral_v<T>) return v.is_number_integer() || v.is_number_unsigned();
+    else if constexpr (std::is_floating_point_v<T>) return v.is_number();
+    else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
+    else return true;  // other types: let nlohmann decide, failures are caught
+}
+template <class T> const char* JsonTypeName() {
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_integral_v<T>) return "integer";
+    else if constexpr (std::is_floating_point_v<T>) return "number";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else return "value";
+}
+} // namespace detail
+
+// Reads j[key] into out when present and of the right type. Returns true when read.
+template <class T>
+bool JsonRead(const Json& j, std::string_view key, T& out, std::string_view context = {}) {
+    if (!j.is_object()) return false;
+    auto it = j.find(key);
+    if (it == j.end()) return false;
+    if (!detail::JsonIs<T>(*it)) {
+        LogJsonTypeMismatch(context, key, detail::JsonTypeName<T>());
+        return false;
+    }
+    try {
+        T value = it->template get<T>();
+        out = std::move(value);
+        return true;
+    } catch (const std::exception&) {
+        LogJsonTypeMismatch(context, key, detail::JsonTypeName<T>());
+        return false;
+    }
+}
+
+template <class T>
+T JsonGet(const Json& j, std::string_view key, T fallback, std::string_view context = {}) {
+    JsonRead(j, key, fallback, context);
+    return fallback;
+}
+
+} // namespace Engine

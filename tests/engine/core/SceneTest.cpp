@@ -1,0 +1,111 @@
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+class Marker : public Component {
+    ROADVEX_TYPE(Marker)
+public:
+    Ref<GameObject> wired;
+    bool wiredInAwake = false;
+    void Awake() override { wiredInAwake = static_cast<bool>(wired); }
+};
+} // namespace
+
+class Scenes : public RoadvexTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::RegisterScene(0, "First", [](Scene&) { GameObject::Create("InFirst")->AddComponent<Marker>(); });
+        SceneManager::RegisterScene(1, "Second", [](Scene&) { GameObject::Create("InSecond"); });
+        SceneManager::RegisterPrefab({"Car", [](GameObject& root) {
+                                          auto* wheel = GameObject::Create("Wheel", root.transform());
+                                          auto* m = root.AddComponent<Marker>();
+                                          m->wired = wheel;  // wired before Awake runs
+                                      }});
+        SceneManager::RegisterPrefab({"Hidden", [](GameObject& root) { root.SetActive(false); }});
+    }
+};
+
+TEST_F(Scenes, SingleLoadReplacesObjectsButKeepsSurvivors) {
+    ASSERT_TRUE(SceneManager::LoadScene("First"));
+    auto* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> first(GameObject::Find("InFirst"));
+    ASSERT_TRUE(first);
+    int loaded = 0;
+    SceneManager::sceneLoaded.AddListener([&](Scene& s, LoadSceneMode) { loaded += s.name() == "Second"; });
+    SceneManager::LoadScene(1);
+    EXPECT_FALSE(first);
+    EXPECT_NE(GameObject::Find("InSecond"), nullptr);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+}
+
+TEST_F(Scenes, UnknownSceneIsAnErrorValueNotAnAbort) {
+    LogCapture cap;
+    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene(42));
+    EXPECT_EQ(cap.Count("couldn't be loaded"), 3u);
+}
+
+TEST_F(Scenes, AsyncLoadWaitsAtNinetyPercentUntilAllowed) {
+    auto op = SceneManager::LoadSceneAsync("Second");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    Frames(10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(GameObject::Find("InSecond"), nullptr);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(GameObject::Find("InSecond"), nullptr);
+}
+
+TEST_F(Scenes, PrefabCopiesAreNamedWiredBeforeAwakeAndKeepTemplateActivity) {
+    auto* parent = GameObject::Create("Parent");
+    auto* car = Instantiate("Car", parent->transform());
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->name(), "Car (Clone)");
+    EXPECT_EQ(car->transform()->parent(), parent->transform());
+    EXPECT_TRUE(car->GetComponent<Marker>()->wiredInAwake);
+    auto* hidden = Instantiate("Hidden");
+    EXPECT_FALSE(hidden->activeSelf());
+    LogCapture cap;
+    EXPECT_EQ(Instantiate("NoSuchPrefab"), nullptr);
+    EXPECT_TRUE(cap.Contains("NoSuchPrefab"));
+}
+
+TEST_F(Scenes, TransformHierarchyAndPoses) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    a->transform()->SetPosition(Vector3(10, 0, 0));
+    a->transform()->SetEulerAngles(Vector3(0, 90, 0));
+    b->transform()->SetPosition(Vector3(10, 0, 5));
+    b->transform()->SetParent(a->transform(), true);
+    EXPECT_TRUE(b->transform()->position() == Vector3(10, 0, 5));
+    EXPECT_TRUE(b->transform()->localPosition() == Vector3(-5, 0, 0));
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(b->transform()->position() == Vector3(-5, 0, 0));
+    Vector3 e = a->transform()->eulerAngles();
+    EXPECT_NEAR(e.y, 90.0f, 1e-3f);
+    a->transform()->Rotate(Vector3(0, -180, 0));
+    EXPECT_NEAR(a->transform()->eulerAngles().y, 270.0f, 1e-3f);  // read back in [0, 360)
+    auto* c = GameObject::Create("C", a->transform());
+    auto* d = GameObject::Create("D", a->transform());
+    EXPECT_EQ(d->transform()->GetSiblingIndex(), 1);
+    d->transform()->SetAsFirstSibling();
+    EXPECT_EQ(a->transform()->GetChild(0), d->transform());
+    EXPECT_EQ(a->transform()->GetChild(1), c->transform());
+    EXPECT_EQ(a->transform()->GetChild(5), nullptr);
+    a->transform()->SetParent(c->transform());  // a cycle is refused
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
