@@ -88,6 +88,11 @@ void RoomsClient::SetSendRate(int perSecond) { settings_.sendRate = std::clamp(p
 
 void RoomsClient::SetSerializationRate(int perSecond) { settings_.serializationRate = std::clamp(perSecond, 1, 1000); }
 
+void RoomsClient::SetLinkConditions(const LinkConditions& conditions) {
+    settings_.link = conditions;
+    transport_.SetLinkConditions(conditions);
+}
+
 double RoomsClient::Now() const { return clock_ ? clock_() : SteadySeconds(); }
 
 bool RoomsClient::IsConnected() const { return offline_ || link_ == Link::Connected || link_ == Link::Ready; }

@@ -36,6 +36,8 @@ public:
     int SendRate() const { return settings_.sendRate; }
     void SetSerializationRate(int perSecond);
     int SerializationRate() const { return settings_.serializationRate; }
+    // Tests: changes the simulated network of a client that connected with one.
+    void SetLinkConditions(const LinkConditions& conditions);
     // Seconds; the steady clock unless a test or the frame loop gives another.
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
