@@ -1,37 +1,37 @@
 #pragma once
-// Image file decoding and encoding (PNG, JPEG) with size caps checked before any pixel is decoded.
+// PNG (and JPEG) decoding and PNG encoding of RGBA images. Sizes are checked before decoding:
+// a picture from the gallery or a save is outside input.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-// RGBA8 pixels, rows from the top row down (file order).
-struct DecodedImage {
+struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-struct ImageLimits {
-    size_t maxBytes = 32u * 1024u * 1024u;
-    int maxWidth = 8192;
-    int maxHeight = 8192;
+    std::vector<uint8_t> pixels;  // RGBA, 4 bytes per pixel, rows from the top
 };
 
 class ImageCodec {
 public:
-    // Reads the header first; oversized or malformed input gives nothing and `error` says why.
-    static std::optional<DecodedImage> Decode(const uint8_t* data, size_t size, const ImageLimits& limits = {},
-                                              std::string* error = nullptr);
-    static std::optional<DecodedImage> Decode(const std::vector<uint8_t>& bytes, const ImageLimits& limits = {},
-                                              std::string* error = nullptr) {
-        return Decode(bytes.data(), bytes.size(), limits, error);
-    }
-    // Rows from the top down. Empty on failure.
-    static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgba);
-    static std::vector<uint8_t> EncodeJpg(int width, int height, const uint8_t* rgba, int quality = 75);
+    struct Limits {
+        size_t maxBytes = 16u << 20;
+        int maxDimension = 8192;
+    };
+
+    static std::optional<Image> Decode(std::span<const uint8_t> data, std::string* error = nullptr);
+    static std::optional<Image> Decode(std::span<const uint8_t> data, const Limits& limits, std::string* error);
+    static std::optional<std::vector<uint8_t>> EncodePng(const Image& image);
+    // Alpha is dropped; `quality` 1..100.
+    static std::optional<std::vector<uint8_t>> EncodeJpg(const Image& image, int quality = 75);
+
+    // Bilinear resampling to the given size.
+    static Image Resize(const Image& image, int width, int height);
+    // The rectangle [x, x + w) x [y, y + h); clipped to the image.
+    static Image Crop(const Image& image, int x, int y, int w, int h);
 };
 
 } // namespace Engine

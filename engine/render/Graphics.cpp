@@ -55,7 +55,7 @@ bool Graphics::SaveScreenshot(const std::string& path) {
         return false;
     }
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the window is opaque
-    auto png = ImageCodec::EncodePng(w, h, px.data());
+    auto png = ImageCodec::EncodePng(Image{w, h, std::move(px)}).value_or(std::vector<uint8_t>{});
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
         Debug::LogError("Screenshot: cannot write " + path);

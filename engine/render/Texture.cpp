@@ -79,14 +79,14 @@ void Texture2D::SetPixels32(std::vector<Color32> colors) {
 
 void Texture2D::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), Color32(c)); }
 
-bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, const ImageLimits& limits, std::string* error) {
-    auto img = ImageCodec::Decode(bytes, limits, error);
+bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, const ImageCodec::Limits& limits, std::string* error) {
+    auto img = ImageCodec::Decode(std::span<const uint8_t>(bytes), limits, error);
     if (!img) return false;
     width_ = img->width;
     height_ = img->height;
     pixels_.resize(static_cast<size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y) {
-        const uint8_t* row = img->rgba.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
+        const uint8_t* row = img->pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
         for (int x = 0; x < width_; ++x)
             pixels_[static_cast<size_t>(y) * width_ + x] = Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
     }
@@ -95,20 +95,24 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, const ImageLimits& 
     return true;
 }
 
-std::vector<uint8_t> Texture2D::TopDownRgba() const {
-    std::vector<uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
+Image Texture2D::ToImage() const {
+    Image img;
+    img.width = width_;
+    img.height = height_;
+    auto& out = img.pixels;
+    out.resize(static_cast<size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const Color32& p = pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x];
             uint8_t* o = out.data() + (static_cast<size_t>(y) * width_ + x) * 4;
             o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
         }
-    return out;
+    return img;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(width_, height_, TopDownRgba().data()); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(ToImage()).value_or(std::vector<uint8_t>{}); }
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    return ImageCodec::EncodeJpg(width_, height_, TopDownRgba().data(), quality);
+    return ImageCodec::EncodeJpg(ToImage(), quality).value_or(std::vector<uint8_t>{});
 }
 
 std::shared_ptr<Texture2D> Texture2D::Solid(Color c, int size) {
@@ -178,7 +182,7 @@ std::map<std::string, std::shared_ptr<Texture>>& Cache() {
 }
 } // namespace
 
-std::shared_ptr<Texture2D> TextureCache::Load(const std::string& path, const ImageLimits& limits) {
+std::shared_ptr<Texture2D> TextureCache::Load(const std::string& path, const ImageCodec::Limits& limits) {
     if (auto hit = std::dynamic_pointer_cast<Texture2D>(Get(path))) return hit;
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -63,11 +63,11 @@ public:
     void Apply() { ++version_; }
 
     // Decodes PNG or JPEG bytes into this texture, taking the image's size. False (texture unchanged) on bad data.
-    bool LoadImage(const std::vector<uint8_t>& bytes, const ImageLimits& limits = {}, std::string* error = nullptr);
+    bool LoadImage(const std::vector<uint8_t>& bytes, const ImageCodec::Limits& limits = {}, std::string* error = nullptr);
     std::vector<uint8_t> EncodeToPNG() const;
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
     // Top-down RGBA8 rows, as image files hold them.
-    std::vector<uint8_t> TopDownRgba() const;
+    Image ToImage() const;
 
     // Procedural textures the content builds from.
     static std::shared_ptr<Texture2D> Solid(Color c, int size = 4);
@@ -102,7 +102,7 @@ private:
 // Textures by name; Texture2D::Load* goes through here so "unload unused assets" can drop what nobody holds.
 class TextureCache {
 public:
-    static std::shared_ptr<Texture2D> Load(const std::string& path, const ImageLimits& limits = {});
+    static std::shared_ptr<Texture2D> Load(const std::string& path, const ImageCodec::Limits& limits = {});
     static void Put(const std::string& key, std::shared_ptr<Texture> tex);
     static std::shared_ptr<Texture> Get(const std::string& key);
     // Drops entries held by nothing else; returns how many went.
