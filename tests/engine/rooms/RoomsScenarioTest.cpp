@@ -139,8 +139,11 @@ TEST_P(RoomsCache, LateJoinersGetBufferedCallsInOrderBeforeLiveOnesAndALeaversCa
     b.client.JoinRandomRoom({}, 3);
     ASSERT_TRUE(PumpUntil(all, [&] { return InRoomWith(b, 2) && InRoomWith(a, 2); }));
 
+    // One sender at a time, so the server's order is known.
     a.scene.Rpc("rTest", CallTarget::All, true, {int32_t{1}});
+    ASSERT_TRUE(PumpUntil(all, [&] { return b.calls.size() == 1; }));
     b.scene.Rpc("rTest", CallTarget::Others, true, {int32_t{10}});
+    ASSERT_TRUE(PumpUntil(all, [&] { return a.calls.size() == 2; }));
     a.scene.Rpc("rTest", CallTarget::AllViaServer, false, {int32_t{99}});  // live only
     a.scene.Rpc("rTest", CallTarget::AllViaServer, true, {int32_t{2}});
     ASSERT_TRUE(PumpUntil(all, [&] { return b.calls.size() == 3 && a.calls.size() == 4; }));
@@ -220,14 +223,15 @@ TEST(RoomsScenario, AHeldQueueDelaysEverythingButLosesNothing) {
     EXPECT_FALSE(b.client.IsMessageQueueRunning());
     for (int i = 1; i <= 5; ++i) a.scene.Rpc("rTest", CallTarget::Others, i % 2 == 0, {int32_t{i}});
     a.client.LeaveRoom();
-    PumpUntil(both, [] { return false; }, 0.3);
+    ASSERT_TRUE(PumpUntil(both, [&] { return a.recorder.Saw("left"); }));
+    PumpUntil(both, [] { return false; }, 0.2);
     EXPECT_TRUE(b.calls.empty());
     EXPECT_EQ(b.client.RoomPlayerCount(), 2) << "the departure waits too";
     EXPECT_TRUE(b.client.IsConnected());
 
     b.recorder.events.clear();
     b.client.SetMessageQueueRunning(true);
-    b.client.Service();
+    ASSERT_TRUE(PumpUntil(both, [&] { return b.recorder.Saw("master 2"); }));
     EXPECT_EQ(b.calls, (std::vector<std::string>{"rTest 1 from 1", "rTest 2 from 1", "rTest 3 from 1",
                                                  "rTest 4 from 1", "rTest 5 from 1"}));
     EXPECT_EQ(b.recorder.events, (std::vector<std::string>{"player left 1", "master 2"}));
@@ -265,7 +269,11 @@ TEST(RoomsScenario, ALeaveBeforeTheJoinIsAnsweredCancelsIt) {
     ASSERT_TRUE(Connect({&a}));
     a.client.CreateRoom({});
     a.client.LeaveRoom();
-    PumpUntil({&a.client}, [] { return false; }, 0.2);
+    ASSERT_TRUE(PumpUntil({&a.client}, [&] {
+        auto c = server.Server().Counters();
+        return c.roomsCreated == 1 && c.roomsOpen == 0;
+    }));
+    PumpUntil({&a.client}, [] { return false; }, 0.1);
     EXPECT_FALSE(a.client.InRoom());
     EXPECT_FALSE(a.recorder.Saw("joined"));
     EXPECT_FALSE(a.recorder.Saw("left"));
