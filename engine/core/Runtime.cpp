@@ -12,6 +12,7 @@ namespace Engine {
 
 namespace {
 Runtime::Impl* g_impl = nullptr;
+unsigned long long g_generation = 1;
 
 template <class F>
 void Guarded(const Component* c, const char* what, F&& f) {
@@ -50,6 +51,7 @@ Runtime::Impl& Runtime::impl() {
 
 void Runtime::Reset(const RuntimeOptions& options) {
     Impl& old = impl();
+    ++g_generation;
     // Tear down every object without callbacks reaching freed memory: scenes first.
     old.tasks.clear();
     old.invokes.clear();
@@ -84,6 +86,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
 }
 
 const RuntimeOptions& Runtime::Options() { return impl().options; }
+unsigned long long Runtime::Generation() { return g_generation; }
 
 void Runtime::SetClock(ClockMode mode, float frameInterval) {
     impl().options.clock = mode;
