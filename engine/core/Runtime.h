@@ -59,6 +59,10 @@ public:
     static int AddHook(HookPhase phase, Hook hook, int order = 0);
     static void RemoveHook(int id);
 
+    // Facilities with static state (singletons, static events) register a handler that runs on
+    // every Reset, after all objects are gone. Handlers persist across resets.
+    static void AddResetHandler(std::function<void()> handler);
+
     static void SetExecutionOrder(std::string_view typeName, int order);
     static int ExecutionOrder(std::string_view typeName);
 
