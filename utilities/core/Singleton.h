@@ -43,7 +43,22 @@ public:
     // When on, a lookup that finds no active instance also looks at inactive objects.
     static inline bool& searchDisableObjects = statics.searchDisableObjects;
 
-    static T* ins() {
+    static T* ins() { return Lookup(Create); }
+
+    // Never searches or creates.
+    static bool IsNull() { return !statics.instance; }
+
+    void OnApplicationQuit() override {
+        statics.applicationQuitting = true;
+        SingletonRegistry::MarkApplicationQuitting();
+    }
+
+protected:
+    // For a scene manager that makes itself when missing (it is not kept across loads).
+    static T* FindOrCreate() { return Lookup(true); }
+
+private:
+    static T* Lookup(bool create) {
         auto& s = statics;
         if (s.applicationQuitting || SingletonRegistry::ApplicationQuitting()) {
             s.instance.Reset();
@@ -58,26 +73,16 @@ public:
             s.instance.Reset(found.front());
             return found.front();
         }
-        if constexpr (Create) {
+        if (create) {
             auto* go = Engine::GameObject::Create(std::string(T::StaticTypeName()));
             T* created = go->template AddComponent<T>();
             s.instance.Reset(created);
             go->SetName(std::string(T::StaticTypeName()) + " (Singleton)");
             return created;
-        } else {
-            return nullptr;
         }
+        return nullptr;
     }
 
-    // Never searches or creates.
-    static bool IsNull() { return !statics.instance; }
-
-    void OnApplicationQuit() override {
-        statics.applicationQuitting = true;
-        SingletonRegistry::MarkApplicationQuitting();
-    }
-
-private:
     static void ResetStatics() {
         statics.instance.Reset();
         statics.applicationQuitting = false;
