@@ -39,6 +39,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+void GameObject::SetName(std::string value) {
+    name_ = std::move(value);
+    for (auto& c : components_) c->name_ = name_;
+}
+
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::activeInHierarchy() const { return activeInHierarchy_; }

@@ -21,6 +21,8 @@ public:
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }
+    // Renames the object and its components (they share the object's name).
+    void SetName(std::string value) override;
     Scene* scene() const { return scene_; }
 
     const std::string& tag() const { return tag_; }

@@ -12,6 +12,11 @@ namespace Engine {
 
 namespace {
 Runtime::Impl* g_impl = nullptr;
+unsigned long long g_generation = 1;
+std::vector<std::function<void()>>& ResetHandlers() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
 
 template <class F>
 void Guarded(const Component* c, const char* what, F&& f) {
@@ -50,6 +55,7 @@ Runtime::Impl& Runtime::impl() {
 
 void Runtime::Reset(const RuntimeOptions& options) {
     Impl& old = impl();
+    ++g_generation;
     // Tear down every object without callbacks reaching freed memory: scenes first.
     old.tasks.clear();
     old.invokes.clear();
@@ -78,12 +84,18 @@ void Runtime::Reset(const RuntimeOptions& options) {
     Time::timeScale_ = 1.0f;
     Time::frameCount_ = 0;
     Time::inFixedStep_ = false;
+    SceneManager::sceneLoaded.RemoveAllListeners();
+    SceneManager::sceneUnloaded.RemoveAllListeners();
+    for (auto& h : ResetHandlers()) h();
     // A fresh untitled scene so objects made before any load have a home.
     fresh.scenes.push_back(std::make_unique<Scene>("Untitled", -1));
     fresh.activeScene = fresh.scenes.back().get();
 }
 
+void Runtime::AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
+
 const RuntimeOptions& Runtime::Options() { return impl().options; }
+unsigned long long Runtime::Generation() { return g_generation; }
 
 void Runtime::SetClock(ClockMode mode, float frameInterval) {
     impl().options.clock = mode;

@@ -39,6 +39,8 @@ public:
     // Resets every object, scene, task and hook (tests call this between cases).
     static void Reset(const RuntimeOptions& options = {});
     static const RuntimeOptions& Options();
+    // Bumped by every Reset; facilities that hook into the loop re-register when it changes.
+    static unsigned long long Generation();
     static void SetClock(ClockMode mode, float frameInterval = 1.0f / 60.0f);
 
     // One frame. Returns false once a quit was requested and has been carried out.
@@ -56,6 +58,10 @@ public:
     using Hook = std::function<void()>;
     static int AddHook(HookPhase phase, Hook hook, int order = 0);
     static void RemoveHook(int id);
+
+    // Facilities with static state (singletons, static events) register a handler that runs on
+    // every Reset, after all objects are gone. Handlers persist across resets.
+    static void AddResetHandler(std::function<void()> handler);
 
     static void SetExecutionOrder(std::string_view typeName, int order);
     static int ExecutionOrder(std::string_view typeName);

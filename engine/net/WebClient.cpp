@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebOperation.h"
 #include "engine/net/Redactor.h"
 #include "engine/net/Uri.h"
 
@@ -209,9 +211,28 @@ WebClient::~WebClient() {
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
+namespace {
+void AddPumpHook() {
+    Runtime::AddHook(HookPhase::FrameBegin, [] { WebClient::Main().Pump(); }, -100);
+}
+}
+
 WebClient& WebClient::Main() {
     static WebClient client;
+    static const bool attached = [] {
+        AddPumpHook();
+        Runtime::AddResetHandler([] {
+            client.CancelAll();
+            AddPumpHook();
+        });
+        return true;
+    }();
+    (void)attached;
     return client;
+}
+
+std::shared_ptr<WebOperation> WebClient::SendAsync(WebRequest request) {
+    return std::make_shared<WebOperation>(*this, std::move(request));
 }
 
 WebClient::RequestId WebClient::Send(WebRequest request, Callback done) {

@@ -26,11 +26,14 @@ public:
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // The client the frame loop pumps.
+    // The client the frame loop pumps (at the start of every frame). A runtime reset drops
+    // whatever it still has under way.
     static WebClient& Main();
 
     // Starts a request; `done` is called exactly once from a later Pump() unless cancelled.
     RequestId Send(WebRequest request, Callback done);
+    // The same as something a task can await (see WebOperation).
+    std::shared_ptr<class WebOperation> SendAsync(WebRequest request);
     // Drops a request under way; its callback never runs. False when it had already finished.
     bool Cancel(RequestId id);
     void CancelAll();

@@ -1,0 +1,14 @@
+#include "utilities/core/Settings.h"
+
+namespace Utilities {
+
+void Settings::Read(const Engine::Json& j) {
+    SettingsBase::Read(j);
+    constexpr std::string_view ctx = "Settings";
+    Engine::JsonRead(j, "urlMarket", urlMarket, ctx);
+    Engine::JsonRead(j, "adsEnabled", adsEnabled, ctx);
+    Engine::JsonRead(j, "testMode", testMode, ctx);
+    Engine::JsonRead(j, "disableLoginGameServices", disableLoginGameServices, ctx);
+}
+
+} // namespace Utilities

@@ -1,0 +1,17 @@
+#pragma once
+// The game's own settings on top of the library's.
+#include "utilities/core/SettingsBase.h"
+
+namespace Utilities {
+
+class Settings : public SettingsBase {
+public:
+    std::string urlMarket = "market://details?id=com.varnu.roadvex";
+    bool adsEnabled = true;
+    bool testMode = false;
+    bool disableLoginGameServices = false;
+
+    void Read(const Engine::Json& j) override;
+};
+
+} // namespace Utilities

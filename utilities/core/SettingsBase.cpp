@@ -1,0 +1,25 @@
+#include "utilities/core/SettingsBase.h"
+
+namespace Utilities {
+
+void SettingsBase::Read(const Engine::Json& j) {
+    constexpr std::string_view ctx = "Settings";
+    Engine::JsonRead(j, "clickSound", clickSound, ctx);
+    Engine::JsonRead(j, "enableAnimation", enableAnimation, ctx);
+    Engine::JsonRead(j, "disableAnimation", disableAnimation, ctx);
+    Engine::JsonRead(j, "clickAnimation", clickAnimation, ctx);
+    Engine::JsonRead(j, "DebugLog", DebugLog, ctx);
+    Engine::JsonRead(j, "LoadingScreen", LoadingScreen, ctx);
+    Engine::JsonRead(j, "LoadingFade", LoadingFade, ctx);
+    Engine::JsonRead(j, "pushAppId", pushAppId, ctx);
+    Engine::JsonRead(j, "pushSenderId", pushSenderId, ctx);
+    Engine::JsonRead(j, "analyticsEnabled", analyticsEnabled, ctx);
+    Engine::JsonRead(j, "analyticsSignIn", analyticsSignIn, ctx);
+    Engine::JsonRead(j, "analyticsMessaging", analyticsMessaging, ctx);
+    Engine::JsonRead(j, "analyticsRemoteConfig", analyticsRemoteConfig, ctx);
+    Engine::JsonRead(j, "internetCheckUrl", internetCheckUrl, ctx);
+    Engine::JsonRead(j, "internetCheckBlockingUrl", internetCheckBlockingUrl, ctx);
+    Engine::JsonRead(j, "internetCheckBlockingTimeout", internetCheckBlockingTimeout, ctx);
+}
+
+} // namespace Utilities

@@ -1,0 +1,25 @@
+#pragma once
+// Loads the settings asset once, when the manager comes to life, and hands it to the library.
+#include <memory>
+#include <string_view>
+
+#include "utilities/core/SettingsBase.h"
+#include "utilities/core/SingletonDD.h"
+
+namespace Utilities {
+
+class SettingsManagerBase : public SingletonDD<SettingsManagerBase> {
+    ROADVEX_TYPE(SettingsManagerBase)
+public:
+    static constexpr std::string_view kResourcePath = "Settings/Settings";
+
+    // Empty when the asset is missing or unreadable; readers must check.
+    std::shared_ptr<SettingsBase> settingsAsset;
+
+    void Awake() override;
+
+    // The loaded asset, or nothing (also while the game quits).
+    static SettingsBase* Current();
+};
+
+} // namespace Utilities
