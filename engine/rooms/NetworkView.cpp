@@ -1,0 +1,54 @@
+#include "engine/rooms/NetworkView.h"
+
+#include "engine/core/Log.h"
+#include "engine/rooms/RoomsClient.h"
+#include "engine/rooms/ViewRegistry.h"
+
+#include <algorithm>
+
+namespace Engine::Rooms {
+
+NetworkView::~NetworkView() {
+    if (registry_) registry_->Unregister(*this);
+}
+
+int NetworkView::OwnerActor() const { return owner_ >= 0 ? owner_ : ViewOwnerById(id_); }
+
+bool NetworkView::IsMine() const {
+    if (!registry_) return false;
+    const RoomsClient& client = registry_->Client();
+    int owner = OwnerActor();
+    return owner == 0 ? client.IsMasterClient() : owner == client.LocalActorNumber();
+}
+
+void NetworkView::Observe(StreamObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void NetworkView::StopObserving(StreamObserver* observer) { std::erase(observers_, observer); }
+
+bool NetworkView::Rpc(const std::string& method, CallTarget target, bool buffered, std::vector<CallArgument> args) {
+    if (!registry_) {
+        Debug::LogWarning("Rooms: call " + method + " dropped: its view has no id");
+        return false;
+    }
+    return registry_->Client().Call(id_, method, target, buffered, std::move(args));
+}
+
+bool NetworkView::Dispatch(const RemoteCall& call) const {
+    auto it = calls_.find(call.method);
+    if (it == calls_.end()) return false;
+    it->second(call);
+    return true;
+}
+
+bool NetworkView::AcceptStream(int sender, uint32_t sequence) {
+    // A new owner starts its own sequence; the same owner only moves forward.
+    if (sender == streamSender_ && sequence <= streamSequence_) return false;
+    streamSender_ = sender;
+    streamSequence_ = sequence;
+    return true;
+}
+
+} // namespace Engine::Rooms

@@ -1,0 +1,387 @@
+#include "engine/rooms/RoomsServer.h"
+
+#include "engine/core/Log.h"
+#include "engine/rooms/EnetTransport.h"
+#include "engine/rooms/Messages.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine::Rooms {
+namespace {
+
+struct CachedCall {
+    int actor;
+    Bytes relay;
+};
+
+struct Room {
+    uint64_t seq = 0;  // creation order: a random join takes the oldest match
+    std::string name;
+    std::string partition;  // application id and game version
+    RoomOptions options;
+    std::map<int, uint32_t> actors;  // actor number -> peer, ordered
+    int master = 0;
+    std::vector<CachedCall> cache;
+    std::map<int, size_t> cacheBytes, cacheCount;
+
+    bool Full() const { return actors.size() >= options.maxPlayers; }
+    bool Joinable() const { return options.open && options.visible && !Full(); }
+    int LowestFreeActor() const {
+        int a = 1;
+        for (auto& [actor, peer] : actors) {
+            if (actor != a) break;
+            ++a;
+        }
+        return a;
+    }
+    std::vector<uint32_t> Peers(uint32_t except = 0) const {
+        std::vector<uint32_t> out;
+        out.reserve(actors.size());
+        for (auto& [actor, peer] : actors)
+            if (peer != except) out.push_back(peer);
+        return out;
+    }
+    int OwnerOf(int viewId) const {
+        int owner = ViewOwnerById(viewId);
+        return owner == 0 ? master : owner;
+    }
+};
+
+struct Peer {
+    uint32_t id = 0;
+    bool welcomed = false;
+    std::string appId, gameVersion;
+    Room* room = nullptr;
+    int actor = 0;
+    int badPackets = 0;
+};
+
+std::string Describe(const Properties& p) {
+    std::string s;
+    for (auto& [k, v] : p) s += (s.empty() ? "" : ",") + k + "=" + v;
+    return s.empty() ? "-" : s;
+}
+
+} // namespace
+
+struct RoomsServer::Impl {
+    ServerSettings settings;
+    EnetTransport transport;
+    std::unordered_map<uint32_t, Peer> peers;
+    std::map<uint64_t, std::unique_ptr<Room>> rooms;  // by creation order
+    uint64_t nextRoomSeq = 1;
+    std::vector<TransportEvent> events;
+
+    struct AtomicCounters {
+        std::atomic<uint64_t> roomsCreated{0}, roomsOpen{0}, playersConnected{0}, playersOnline{0},
+            messagesIn{0}, messagesOut{0}, dropped{0}, refused{0}, kicked{0};
+    } counters;
+
+    void SendTo(uint32_t peer, const Bytes& b) {
+        if (transport.Send(peer, kReliableChannel, b, true)) ++counters.messagesOut;
+    }
+    void SendToMany(const std::vector<uint32_t>& to, const Bytes& b, int channel, bool reliable) {
+        transport.SendMany(to, channel, b, reliable);
+        counters.messagesOut += to.size();
+    }
+
+    void Refuse(Peer& p, RefuseReason reason, const std::string& text) {
+        ++counters.refused;
+        SendTo(p.id, Encode(NoticeMsg{reason, text}));
+    }
+
+    // A packet we cannot accept: dropped, counted, and the sender is cut off
+    // when it keeps doing it.
+    void BadPacket(Peer& p, const char* why) {
+        ++counters.dropped;
+        if (++p.badPackets == settings.badPacketLimit) {
+            Debug::LogWarning("peer " + std::to_string(p.id) + " disconnected: too many bad packets (last: " + why + ")");
+            ++counters.kicked;
+            uint32_t id = p.id;
+            transport.DisconnectNow(id);
+            OnDisconnected(id);
+        }
+    }
+
+    void OnConnected(uint32_t id) {
+        peers[id] = Peer{id};
+        ++counters.playersConnected;
+        ++counters.playersOnline;
+    }
+
+    void OnDisconnected(uint32_t id) {
+        auto it = peers.find(id);
+        if (it == peers.end()) return;
+        if (it->second.room) RemoveFromRoom(it->second);
+        peers.erase(it);
+        --counters.playersOnline;
+    }
+
+    void OnReceived(uint32_t id, int channel, const Bytes& data) {
+        auto it = peers.find(id);
+        if (it == peers.end()) return;
+        Peer& p = it->second;
+        ++counters.messagesIn;
+        if (data.size() > kMaxPacketSize) return BadPacket(p, "oversized");
+        auto kind = PeekKind(data.data(), data.size());
+        if (!kind || DirectionOf(*kind) != Direction::ToServer) return BadPacket(p, "unknown kind");
+        if (!p.welcomed && *kind != MessageKind::Hello) return BadPacket(p, "no hello");
+        switch (*kind) {
+        case MessageKind::Hello: return OnHello(p, data);
+        case MessageKind::CreateRoom: return OnCreate(p, data);
+        case MessageKind::JoinRandom: return OnJoinRandom(p, data);
+        case MessageKind::LeaveRoom: return OnLeave(p, data);
+        case MessageKind::SetRoomState: return OnSetRoomState(p, data);
+        case MessageKind::SendCall: return OnCall(p, data);
+        case MessageKind::SendStream: return OnStream(p, data);
+        default: return BadPacket(p, "unknown kind");
+        }
+    }
+
+    void OnHello(Peer& p, const Bytes& data) {
+        HelloMsg m;
+        if (!Decode(data, m) || p.welcomed) return BadPacket(p, "bad hello");
+        RefusedMsg refusal;
+        if (m.protocolVersion != kProtocolVersion)
+            refusal = {RefuseReason::BadProtocolVersion, "protocol " + std::to_string(kProtocolVersion) + " expected"};
+        else if (m.appId.empty() || !settings.policy.KnowsApplication(m.appId))
+            refusal = {RefuseReason::UnknownApplication, "unknown application"};
+        if (refusal.reason != RefuseReason::None) {
+            ++counters.refused;
+            SendTo(p.id, Encode(refusal));
+            transport.Disconnect(p.id);
+            return;
+        }
+        p.welcomed = true;
+        p.appId = m.appId;
+        p.gameVersion = m.gameVersion;
+        SendTo(p.id, Encode(WelcomeMsg{}));
+    }
+
+    std::string PartitionOf(const Peer& p) const { return p.appId + '\n' + p.gameVersion; }
+
+    void OnCreate(Peer& p, const Bytes& data) {
+        CreateRoomMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad create");
+        auto fail = [&](RefuseReason r, const std::string& text) {
+            ++counters.refused;
+            SendTo(p.id, Encode(JoinFailedMsg{r, text}));
+        };
+        if (p.room) return fail(RefuseReason::AlreadyInRoom, "already in a room");
+        RoomOptions& o = m.options;
+        if (o.maxPlayers == 0) o.maxPlayers = kMaxRoomPlayers;
+        if (o.maxPlayers > kMaxRoomPlayers) return fail(RefuseReason::BadRoomOptions, "too many players");
+        std::string partition = PartitionOf(p);
+        // Two players who create the same room at the same moment must still meet:
+        // a create that matches a room still waiting for players joins that room.
+        if (o.visible && o.open) {
+            for (auto& [seq, room] : rooms) {
+                if (room->partition == partition && room->Joinable() && room->options.maxPlayers == o.maxPlayers &&
+                    room->options.customProperties == o.customProperties) {
+                    Debug::Log("room " + room->name + ": create by peer " + std::to_string(p.id) +
+                               " joins the waiting room");
+                    return Join(*room, p, JoinKind::Joined);
+                }
+            }
+        }
+        if (rooms.size() >= settings.maxRooms) return fail(RefuseReason::ServerFull, "no more rooms");
+        auto room = std::make_unique<Room>();
+        room->seq = nextRoomSeq++;
+        room->name = "room-" + std::to_string(room->seq);
+        room->partition = std::move(partition);
+        room->options = std::move(o);
+        Room& r = *room;
+        rooms.emplace(r.seq, std::move(room));
+        ++counters.roomsCreated;
+        ++counters.roomsOpen;
+        Debug::Log("room " + r.name + " created (" + p.appId + " " + p.gameVersion + ", " +
+                   std::to_string(r.options.maxPlayers) + " players, " + Describe(r.options.customProperties) + ")");
+        Join(r, p, JoinKind::Created);
+    }
+
+    void OnJoinRandom(Peer& p, const Bytes& data) {
+        JoinRandomMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad join");
+        if (p.room) {
+            ++counters.refused;
+            return SendTo(p.id, Encode(JoinFailedMsg{RefuseReason::AlreadyInRoom, "already in a room"}));
+        }
+        std::string partition = PartitionOf(p);
+        for (auto& [seq, room] : rooms) {
+            if (room->partition != partition || !room->Joinable()) continue;
+            if (m.maxPlayers != 0 && room->options.maxPlayers != m.maxPlayers) continue;
+            bool match = true;
+            for (auto& [k, v] : m.expected) {
+                auto it = room->options.customProperties.find(k);
+                if (it == room->options.customProperties.end() || it->second != v) {
+                    match = false;
+                    break;
+                }
+            }
+            if (match) return Join(*room, p, JoinKind::Joined);
+        }
+        SendTo(p.id, Encode(JoinFailedMsg{RefuseReason::NoMatchingRoom, "no match found"}));
+    }
+
+    void Join(Room& room, Peer& p, JoinKind how) {
+        int actor = room.LowestFreeActor();
+        room.actors[actor] = p.id;
+        if (room.master == 0) room.master = actor;
+        p.room = &room;
+        p.actor = actor;
+        RoomJoinedMsg joined{how, room.name, actor, room.master, room.options, {}};
+        for (auto& [a, peer] : room.actors) joined.actors.push_back(a);
+        SendTo(p.id, Encode(joined));
+        SendToMany(room.Peers(p.id), Encode(PlayerEnteredMsg{actor}), kReliableChannel, true);
+        // Buffered calls reach the newcomer in send order, before any live traffic.
+        for (auto& c : room.cache) SendTo(p.id, c.relay);
+        Debug::Log("room " + room.name + ": actor " + std::to_string(actor) + " joined (peer " + std::to_string(p.id) +
+                   ", " + std::to_string(room.actors.size()) + "/" + std::to_string(room.options.maxPlayers) + ")");
+    }
+
+    void OnLeave(Peer& p, const Bytes& data) {
+        LeaveRoomMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad leave");
+        if (p.room) RemoveFromRoom(p);
+        SendTo(p.id, Encode(RoomLeftMsg{}));
+    }
+
+    void RemoveFromRoom(Peer& p) {
+        Room& room = *p.room;
+        int actor = p.actor;
+        room.actors.erase(actor);
+        p.room = nullptr;
+        p.actor = 0;
+        if (room.options.cleanupCacheOnLeave) {
+            std::erase_if(room.cache, [actor](const CachedCall& c) { return c.actor == actor; });
+            room.cacheBytes.erase(actor);
+            room.cacheCount.erase(actor);
+        }
+        Debug::Log("room " + room.name + ": actor " + std::to_string(actor) + " left");
+        if (room.actors.empty()) {
+            Debug::Log("room " + room.name + " removed (empty)");
+            --counters.roomsOpen;
+            rooms.erase(room.seq);
+            return;
+        }
+        if (room.master == actor) {
+            room.master = room.actors.begin()->first;
+            Debug::Log("room " + room.name + ": actor " + std::to_string(room.master) + " is master");
+        }
+        SendToMany(room.Peers(), Encode(PlayerLeftMsg{actor, room.master}), kReliableChannel, true);
+    }
+
+    void OnSetRoomState(Peer& p, const Bytes& data) {
+        SetRoomStateMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad room state");
+        if (!p.room) return Refuse(p, RefuseReason::NotInRoom, "not in a room");
+        Room& room = *p.room;
+        if (room.master != p.actor) return Refuse(p, RefuseReason::MasterOnly, "only the master changes the room");
+        room.options.visible = m.visible;
+        room.options.open = m.open;
+        Debug::Log("room " + room.name + ": " + (m.open ? "open" : "closed") + ", " + (m.visible ? "visible" : "hidden"));
+        SendToMany(room.Peers(), Encode(RoomStateChangedMsg{m.visible, m.open}), kReliableChannel, true);
+    }
+
+    void OnCall(Peer& p, const Bytes& data) {
+        SendCallMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad call");
+        if (!p.room) return Refuse(p, RefuseReason::NotInRoom, "call " + m.method + " outside a room");
+        Room& room = *p.room;
+        auto rule = settings.policy.RuleFor(p.appId, m.method);
+        if (!rule) return Refuse(p, RefuseReason::CallNotAllowed, "call " + m.method + " is not allowed");
+        if (*rule == CallRule::MasterOnly && room.master != p.actor)
+            return Refuse(p, RefuseReason::MasterOnly, "call " + m.method + " is for the master only");
+        if (*rule == CallRule::OwnerOnly && room.OwnerOf(m.viewId) != p.actor)
+            return Refuse(p, RefuseReason::OwnerOnly, "call " + m.method + " is for the view's owner only");
+        Bytes relay = MakeCallRelay(p.actor, data.data(), data.size());
+        if (m.buffered) {
+            size_t& bytes = room.cacheBytes[p.actor];
+            size_t& count = room.cacheCount[p.actor];
+            if (count + 1 > kMaxCachedCallsPerActor || bytes + relay.size() > kMaxCachedBytesPerActor)
+                return Refuse(p, RefuseReason::CacheFull, "call " + m.method + ": buffered calls are full");
+            ++count;
+            bytes += relay.size();
+        }
+        uint32_t except = m.target == CallTarget::AllViaServer ? 0 : p.id;
+        SendToMany(room.Peers(except), relay, kReliableChannel, true);
+        if (m.buffered) room.cache.push_back({p.actor, std::move(relay)});
+    }
+
+    void OnStream(Peer& p, const Bytes& data) {
+        SendStreamMsg m;
+        if (!Decode(data, m)) return BadPacket(p, "bad stream");
+        if (!p.room) return;  // late packets after a leave are normal
+        Room& room = *p.room;
+        StreamRelayMsg relay{p.actor, m.sequence, {}};
+        for (auto& v : m.views) {
+            if (room.OwnerOf(v.viewId) == p.actor) relay.views.push_back(std::move(v));
+            else ++counters.refused;
+        }
+        if (relay.views.empty() || room.actors.size() < 2) return;
+        SendToMany(room.Peers(p.id), Encode(relay), kStreamChannel, false);
+    }
+};
+
+RoomsServer::RoomsServer(ServerSettings settings) : impl_(std::make_unique<Impl>()) {
+    impl_->settings = std::move(settings);
+}
+
+RoomsServer::~RoomsServer() = default;
+
+bool RoomsServer::Start() {
+    auto& s = impl_->settings;
+    if (!impl_->transport.Listen(s.bindAddress, s.port, s.maxPeers, kChannelCount)) {
+        Debug::LogError("rooms server cannot listen on " + s.bindAddress + ":" + std::to_string(s.port));
+        return false;
+    }
+    Debug::Log("rooms server listening on " + s.bindAddress + ":" + std::to_string(Port()) +
+               (s.policy.IsOpen() ? " (no call policy: every call is allowed)" : ""));
+    return true;
+}
+
+uint16_t RoomsServer::Port() const { return impl_->transport.LocalPort(); }
+
+void RoomsServer::Poll(int timeoutMs) {
+    auto& events = impl_->events;
+    events.clear();
+    impl_->transport.Service(events, timeoutMs);
+    for (auto& e : events) {
+        switch (e.type) {
+        case TransportEvent::Type::Connected: impl_->OnConnected(e.peer); break;
+        case TransportEvent::Type::Disconnected: impl_->OnDisconnected(e.peer); break;
+        case TransportEvent::Type::Received: impl_->OnReceived(e.peer, e.channel, e.data); break;
+        }
+    }
+    // Replies go out now rather than on the next pass.
+    if (!events.empty()) impl_->transport.Flush();
+}
+
+void RoomsServer::Run(const std::atomic<bool>& stop) {
+    while (!stop.load(std::memory_order_relaxed)) Poll(5);
+}
+
+void RoomsServer::Stop() {
+    for (auto& [id, peer] : impl_->peers) impl_->transport.DisconnectNow(id);
+    impl_->transport.Flush();
+    impl_->transport.Close();
+}
+
+ServerCounters RoomsServer::Counters() const {
+    auto& c = impl_->counters;
+    return {c.roomsCreated, c.roomsOpen, c.playersConnected, c.playersOnline, c.messagesIn,
+            c.messagesOut,  c.dropped,   c.refused,          c.kicked};
+}
+
+std::string RoomsServer::CountersLine() const {
+    auto c = Counters();
+    return "rooms: " + std::to_string(c.roomsCreated) + " created, " + std::to_string(c.roomsOpen) +
+           " open; players: " + std::to_string(c.playersConnected) + " connected, " + std::to_string(c.playersOnline) +
+           " online; messages: " + std::to_string(c.messagesIn) + " in, " + std::to_string(c.messagesOut) +
+           " out; drops: " + std::to_string(c.dropped) + " bad packets, " + std::to_string(c.refused) + " refused, " +
+           std::to_string(c.kicked) + " peers cut off";
+}
+
+} // namespace Engine::Rooms

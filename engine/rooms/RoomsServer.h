@@ -1,0 +1,59 @@
+#pragma once
+// The rooms server: players connect with an application id and game version,
+// meet in rooms, and relay remote calls and stream data to each other. The server
+// knows nothing of any game; what it allows comes from its CallPolicy.
+#include "engine/rooms/CallPolicy.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine::Rooms {
+
+struct ServerSettings {
+    std::string bindAddress = "127.0.0.1";
+    uint16_t port = 0;  // 0: any free port
+    size_t maxPeers = 4000;
+    size_t maxRooms = 10000;
+    int badPacketLimit = 16;  // bad packets before a peer is disconnected
+    CallPolicy policy;
+};
+
+struct ServerCounters {
+    uint64_t roomsCreated = 0;
+    uint64_t roomsOpen = 0;
+    uint64_t playersConnected = 0;  // since start
+    uint64_t playersOnline = 0;     // now
+    uint64_t messagesIn = 0;
+    uint64_t messagesOut = 0;
+    uint64_t dropped = 0;           // malformed or oversized packets
+    uint64_t refused = 0;           // well-formed requests the rules refused
+    uint64_t kicked = 0;            // peers disconnected for bad packets
+};
+
+class RoomsServer {
+public:
+    explicit RoomsServer(ServerSettings settings);
+    ~RoomsServer();
+    RoomsServer(const RoomsServer&) = delete;
+    RoomsServer& operator=(const RoomsServer&) = delete;
+
+    bool Start();
+    uint16_t Port() const;
+    // One pass: waits up to timeoutMs for traffic, handles all of it, sends replies.
+    void Poll(int timeoutMs);
+    // Polls until stop turns true.
+    void Run(const std::atomic<bool>& stop);
+    void Stop();
+
+    // Safe to read from another thread while the server runs.
+    ServerCounters Counters() const;
+    std::string CountersLine() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Engine::Rooms
