@@ -10,6 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/GalleryPicker.h"
+#include "game/core/SaveStartup.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ struct Options {
     bool headless = false;
     int frames = -1;
     std::string dataDir;
+    std::string galleryImage;
     std::string scene;
 };
 
@@ -27,7 +31,8 @@ void PrintHelp() {
         "  --headless         run without a window on the virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --scene NAME       start in another scene of the build list\n"
-        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex");
+        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
+        "  --gallery-image F  the picture the phone-gallery picker hands over");
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -60,6 +65,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--data-dir");
             if (!v) return exitCode = 2, false;
             o.dataDir = v;
+        } else if (a == "--gallery-image") {
+            const char* v = value("--gallery-image");
+            if (!v) return exitCode = 2, false;
+            o.galleryImage = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -80,6 +89,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
 
+    if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
+
     Engine::RuntimeOptions ro;
     ro.clock = opt.headless ? Engine::ClockMode::Virtual : Engine::ClockMode::Real;
     Engine::Runtime::Reset(ro);
@@ -90,6 +102,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
     }
+    Game::SaveStartup::Run();
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);
