@@ -12,6 +12,7 @@ namespace Engine {
 
 namespace {
 Runtime::Impl* g_impl = nullptr;
+unsigned long long g_generation = 1;
 std::vector<std::function<void()>>& ResetHandlers() {
     static std::vector<std::function<void()>> h;
     return h;
@@ -54,6 +55,7 @@ Runtime::Impl& Runtime::impl() {
 
 void Runtime::Reset(const RuntimeOptions& options) {
     Impl& old = impl();
+    ++g_generation;
     // Tear down every object without callbacks reaching freed memory: scenes first.
     old.tasks.clear();
     old.invokes.clear();
@@ -93,6 +95,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
 void Runtime::AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
 
 const RuntimeOptions& Runtime::Options() { return impl().options; }
+unsigned long long Runtime::Generation() { return g_generation; }
 
 void Runtime::SetClock(ClockMode mode, float frameInterval) {
     impl().options.clock = mode;
