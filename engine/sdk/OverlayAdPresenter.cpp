@@ -28,7 +28,9 @@ int& ResetGeneration() {
 }
 }
 
-OverlayAdPresenter::OverlayAdPresenter(double showSeconds) : showSeconds_(showSeconds) {}
+OverlayAdPresenter::OverlayAdPresenter(double showSeconds) : showSeconds_(showSeconds) {
+    ResetGeneration();  // registers its reset handler now, never from inside a reset
+}
 
 OverlayAdPresenter::~OverlayAdPresenter() { Unhook(); }
 
