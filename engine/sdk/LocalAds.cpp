@@ -28,6 +28,21 @@ void LocalAds::Init(const std::string& appKey) {
     LoadRewarded();
 }
 
+std::string LocalAds::GetAdvertiserId() const {
+    calls_.Record("GetAdvertiserId");
+    return advertiserId_;
+}
+
+bool LocalAds::IsInterstitialReady() const {
+    calls_.Record("IsInterstitialReady");
+    return interstitialReady_;
+}
+
+bool LocalAds::IsRewardedVideoAvailable() const {
+    calls_.Record("IsRewardedVideoAvailable");
+    return rewardedAvailable_;
+}
+
 void LocalAds::SetClientSideCallbacks(bool on) { calls_.Record(std::string("SetClientSideCallbacks(") + (on ? "true" : "false") + ")"); }
 
 void LocalAds::OnApplicationPause(bool paused) { calls_.Record(std::string("OnApplicationPause(") + (paused ? "true" : "false") + ")"); }

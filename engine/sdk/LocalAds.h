@@ -37,7 +37,7 @@ public:
 
     void Init(const std::string& appKey) override;
     void SetClientSideCallbacks(bool on) override;
-    std::string GetAdvertiserId() const override { return advertiserId_; }
+    std::string GetAdvertiserId() const override;
     void OnApplicationPause(bool paused) override;
 
     void LoadBanner(BannerSize size, BannerPosition position, const std::string& placement = {}) override;
@@ -46,10 +46,10 @@ public:
     void DestroyBanner() override;
 
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialReady_; }
+    bool IsInterstitialReady() const override;
     void ShowInterstitial(const std::string& placement = {}) override;
 
-    bool IsRewardedVideoAvailable() const override { return rewardedAvailable_; }
+    bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo(const std::string& placement = {}) override;
 
 private:
@@ -61,7 +61,7 @@ private:
     SdkDispatcher& dispatcher_;
     std::string advertiserId_;
     Script script_;
-    SdkCallLog calls_;
+    mutable SdkCallLog calls_;  // questions are calls too
     std::shared_ptr<IAdPresenter> presenter_;
     bool initialized_ = false;
     bool bannerLoaded_ = false;

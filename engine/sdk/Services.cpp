@@ -9,6 +9,7 @@
 #include "engine/sdk/LocalPurchasing.h"
 #include "engine/sdk/LocalPushService.h"
 #include "engine/sdk/LocalRemoteConfig.h"
+#include "engine/sdk/OverlayAdPresenter.h"
 
 namespace Engine::Sdk {
 namespace {
@@ -43,7 +44,11 @@ T& Get(std::unique_ptr<T>& slot, Make make) {
 } // namespace
 
 IAds& Services::Ads() {
-    return Get(R().ads, [] { return std::make_unique<LocalAds>(SdkDispatcher::Main(), "ad-" + DeviceId()); });
+    return Get(R().ads, [] {
+        auto ads = std::make_unique<LocalAds>(SdkDispatcher::Main(), "ad-" + DeviceId());
+        ads->SetPresenter(std::make_shared<OverlayAdPresenter>(ads->script().showSeconds));
+        return ads;
+    });
 }
 
 IPushService& Services::Push() {

@@ -84,7 +84,8 @@ TEST_F(LocalAdsTest, InterstitialLoadsShowsForItsTimeAndCloses) {
     EXPECT_FALSE(ads.IsInterstitialReady());
     // Every event came in a frame of its own.
     EXPECT_EQ(std::set<int>(eventFrames.begin(), eventFrames.end()).size(), eventFrames.size());
-    EXPECT_EQ(ads.calls().Calls(), (Events{"ShowInterstitial(early)", "LoadInterstitial", "ShowInterstitial(result)"}));
+    EXPECT_EQ(ads.calls().Calls(), (Events{"ShowInterstitial(early)", "LoadInterstitial", "IsInterstitialReady",
+                                           "IsInterstitialReady", "ShowInterstitial(result)", "IsInterstitialReady"}));
 }
 
 TEST_F(LocalAdsTest, RewardedVideoPaysWithPlacementAndAmountThenComesBack) {
