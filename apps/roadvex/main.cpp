@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::string scene;
+    std::string screenshot;
 };
 
 void PrintHelp() {
@@ -27,6 +30,7 @@ void PrintHelp() {
         "  --headless         run without a window on the virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --scene NAME       start in another scene of the build list\n"
+        "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex");
 }
 
@@ -60,6 +64,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--data-dir");
             if (!v) return exitCode = 2, false;
             o.dataDir = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return exitCode = 2, false;
+            o.screenshot = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -80,9 +88,28 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
 
+    // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
+    bool offscreen = !opt.screenshot.empty();
+    bool windowed = !offscreen && !opt.headless && Engine::Window::DisplayAvailable();
+    if (!offscreen && !opt.headless && !windowed)
+        std::fprintf(stderr, "roadvex: no display found, running headless\n");
     Engine::RuntimeOptions ro;
-    ro.clock = opt.headless ? Engine::ClockMode::Virtual : Engine::ClockMode::Real;
+    ro.clock = windowed ? Engine::ClockMode::Real : Engine::ClockMode::Virtual;
     Engine::Runtime::Reset(ro);
+    Engine::Graphics::Install();
+    if (offscreen || windowed) {
+        Engine::WindowOptions wo;
+        wo.offscreen = offscreen;
+        std::string error;
+        if (!Engine::Window::Open(wo, &error)) {
+            if (offscreen) {
+                std::fprintf(stderr, "roadvex: cannot render offscreen: %s\n", error.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "roadvex: cannot open a window (%s), running headless\n", error.c_str());
+            Engine::Runtime::SetClock(Engine::ClockMode::Virtual);
+        }
+    }
     Content::RegisterAll();
 
     bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
@@ -95,6 +122,14 @@ int main(int argc, char** argv) {
     int frames = Engine::Runtime::Run(opt.frames);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
+    int rc = 0;
+    if (offscreen) {
+        // The offscreen driver never swaps, so the last frame is still in the buffer.
+        if (frames == 0) Engine::Graphics::RenderFrame();
+        if (!Engine::Graphics::SaveScreenshot(opt.screenshot)) rc = 1;
+        else std::printf("roadvex: screenshot written to %s\n", opt.screenshot.c_str());
+    }
     Engine::Runtime::Reset();
-    return 0;
+    Engine::Window::Close();
+    return rc;
 }
