@@ -75,6 +75,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
     delete g_impl;
     g_impl = nullptr;
     Impl& fresh = impl();
+    ++g_generation;  // again: anything that hooked into the old loop during teardown hooks anew
     fresh.options = options;
     fresh.buildList = std::move(buildList);
     fresh.prefabs = std::move(prefabs);
@@ -384,6 +385,10 @@ void Runtime::Impl::StepTask(TaskState& t, WaitPhase phase) {
         frame->running = true;
         frame->handle.resume();
         frame->running = false;
+        // An end-of-frame wait made during the end-of-frame pass means the next frame's end,
+        // not another turn of this loop.
+        if (phase == WaitPhase::EndOfFrame && p.hasWait && p.wait.phase == WaitPhase::EndOfFrame && p.wait.afterFrame < 0)
+            p.wait.afterFrame = Time::frameCount_;
     }
     t.executing = false;
     if (t.stopped || t.stack.empty()) {

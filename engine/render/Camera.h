@@ -55,7 +55,8 @@ public:
     // Enabled cameras on active objects, in depth order.
     static std::vector<Camera*> allCameras();
 
-protected:
+public:
+    // Lifecycle.
     void Awake() override;
     void OnDestroy() override;
 

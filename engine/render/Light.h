@@ -24,7 +24,8 @@ public:
     // Enabled lights on active objects.
     static std::vector<Light*> All();
 
-protected:
+public:
+    // Lifecycle.
     void Awake() override;
     void OnDestroy() override;
 };

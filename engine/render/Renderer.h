@@ -46,7 +46,8 @@ public:
 
     static const std::vector<Renderer*>& All();
 
-protected:
+public:
+    // Lifecycle.
     void Awake() override;
     void OnDestroy() override;
 
