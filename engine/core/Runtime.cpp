@@ -75,6 +75,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
     delete g_impl;
     g_impl = nullptr;
     Impl& fresh = impl();
+    ++g_generation;  // again: anything that hooked into the old loop during teardown hooks anew
     fresh.options = options;
     fresh.buildList = std::move(buildList);
     fresh.prefabs = std::move(prefabs);
