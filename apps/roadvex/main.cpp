@@ -12,6 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/GalleryPicker.h"
+#include "game/core/SaveStartup.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ struct Options {
     bool headless = false;
     int frames = -1;
     std::string dataDir;
+    std::string galleryImage;
     std::string scene;
     std::string screenshot;
 };
@@ -31,7 +35,8 @@ void PrintHelp() {
         "  --frames N         stop after N frames\n"
         "  --scene NAME       start in another scene of the build list\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
-        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex");
+        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
+        "  --gallery-image F  the picture the phone-gallery picker hands over");
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -64,6 +69,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--data-dir");
             if (!v) return exitCode = 2, false;
             o.dataDir = v;
+        } else if (a == "--gallery-image") {
+            const char* v = value("--gallery-image");
+            if (!v) return exitCode = 2, false;
+            o.galleryImage = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return exitCode = 2, false;
@@ -87,6 +96,9 @@ int main(int argc, char** argv) {
     Options opt;
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
+
+    if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
 
     // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
     bool offscreen = !opt.screenshot.empty();
@@ -117,6 +129,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
     }
+    Game::SaveStartup::Run();
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);
