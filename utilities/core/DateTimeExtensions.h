@@ -1,21 +1,21 @@
 #pragma once
-// Boundaries of a date's week and month. Dates are civil times to the second, without a zone.
-#include <chrono>
+// Boundaries of a date's week and month; the date's kind (local, UTC) is kept.
 #include <string_view>
 
-namespace Utilities {
+#include "engine/serialization/DateTime.h"
 
-using DateTime = std::chrono::sys_seconds;
+namespace Utilities {
 
 class DateTimeExtensions {
 public:
     // The culture decides which day begins the week; "en-GB" (Monday) when none is given.
-    static DateTime FirstDayOfWeek(DateTime dt, std::string_view culture = "en-GB");
-    static DateTime LastDayOfWeek(DateTime dt, std::string_view culture = "en-GB");  // 23:59:59 on the last day
-    static DateTime FirstDayOfMonth(DateTime dt);
-    static DateTime LastDayOfMonth(DateTime dt);  // midnight of the last day
-    static DateTime FirstDayOfNextMonth(DateTime dt);
+    static Engine::DateTime FirstDayOfWeek(Engine::DateTime dt, std::string_view culture = "en-GB");
+    static Engine::DateTime LastDayOfWeek(Engine::DateTime dt, std::string_view culture = "en-GB");  // 23:59:59 on the last day
+    static Engine::DateTime FirstDayOfMonth(Engine::DateTime dt);
+    static Engine::DateTime LastDayOfMonth(Engine::DateTime dt);  // midnight of the last day
+    static Engine::DateTime FirstDayOfNextMonth(Engine::DateTime dt);
     // Sunday 0 to Saturday 6.
+    static int DayOfWeek(Engine::DateTime dt);
     static int FirstDayOfWeekIn(std::string_view culture);
 };
 

@@ -3,10 +3,9 @@
 #include "utilities/core/DateTimeExtensions.h"
 #include "utilities/core/TimeExtensions.h"
 
-using Utilities::DateTime;
+using Engine::DateTime;
 using Utilities::DateTimeExtensions;
 using Utilities::TimeExtensions;
-using namespace std::chrono;
 
 TEST(TimeExtensionsTest, FloatToTimeStringLayouts) {
     const float t = 3600 + 120 + 5.5f;
@@ -52,9 +51,7 @@ TEST(TimeExtensionsTest, TimeStringToFloatParsesFourPartsOrThrows) {
 }
 
 TEST(DateTimeExtensionsTest, WeekAndMonthBoundaries) {
-    auto at = [](int y, unsigned m, unsigned d, int h = 0, int mi = 0, int s = 0) {
-        return DateTime(sys_days(year(y) / month(m) / day(d))) + hours(h) + minutes(mi) + seconds(s);
-    };
+    auto at = [](int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return *DateTime::FromParts(y, m, d, h, mi, s); };
     DateTime sundayAfternoon = at(2026, 3, 15, 15, 30);  // a Sunday
     EXPECT_EQ(DateTimeExtensions::FirstDayOfWeek(sundayAfternoon), at(2026, 3, 9));
     EXPECT_EQ(DateTimeExtensions::LastDayOfWeek(sundayAfternoon), at(2026, 3, 15, 23, 59, 59));
@@ -65,4 +62,7 @@ TEST(DateTimeExtensionsTest, WeekAndMonthBoundaries) {
     EXPECT_EQ(DateTimeExtensions::LastDayOfMonth(at(2024, 2, 17, 9)), at(2024, 2, 29));
     EXPECT_EQ(DateTimeExtensions::LastDayOfMonth(at(2023, 2, 1)), at(2023, 2, 28));
     EXPECT_EQ(DateTimeExtensions::FirstDayOfNextMonth(at(2026, 12, 31, 23)), at(2027, 1, 1));
+    EXPECT_EQ(DateTimeExtensions::DayOfWeek(at(2026, 3, 15)), 0);
+    auto local = *DateTime::FromParts(2026, 3, 15, 10, 0, 0, Engine::DateTimeKind::Local);
+    EXPECT_EQ(DateTimeExtensions::FirstDayOfMonth(local).Kind(), Engine::DateTimeKind::Local);
 }
