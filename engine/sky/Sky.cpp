@@ -79,7 +79,9 @@ void Sky::Awake() {
     auto* clouds = GameObject::Create("Billboard Clouds", transform());
     auto mat = Material::Create("Transparent");
     mat->SetMainTexture(PuffTexture());
-    mat->SetMainColor(Color(1, 1, 1, 0.8f));
+    // Lit by their emission, which follows the cloud colour, so they dim at night.
+    mat->SetMainColor(Color(0, 0, 0, 0.85f));
+    billboardMaterial_ = mat;
     MeshRenderer::Attach(clouds, CloudPuffs(), mat);
     billboard_ = clouds;
     Refresh();
@@ -171,6 +173,7 @@ void Sky::Refresh() {
             sun->intensity = 0.12f * overcast;
         }
     }
+    if (billboardMaterial_) billboardMaterial_->SetColor("_EmissionColor", Scale(l.cloudColor, 0.95f));
     if (feedAmbient)
         RenderSettings::ambientSkyColor = Scale(Mix(l.horizon, l.zenith, 0.4f), 0.55f + 0.2f * (1 - day));
     if (feedFog) RenderSettings::fogColor = l.horizon;

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -93,6 +94,7 @@ public:
 private:
     Ref<Light> sun_;
     Ref<GameObject> billboard_;
+    MaterialPtr billboardMaterial_;
     SkyLook look_;
     Vector2 wind_;
 };

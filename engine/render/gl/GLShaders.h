@@ -187,7 +187,8 @@ void main() {
     if (h > 0.015 && uOpacity > 0.0 && uCoverage > 0.0) {
         vec2 uv = dir.xz / (h + 0.08) * 1.2 + uCloudOffset * 40.0;
         float n = Fbm(uv);
-        float cover = smoothstep(1.0 - uCoverage, 1.0 - uCoverage + 0.3, n);
+        float t = 0.75 - 0.5 * uCoverage;
+        float cover = smoothstep(t - 0.08, t + 0.12, n);
         float a = cover * uOpacity * smoothstep(0.015, 0.2, h);
         vec3 cc = uCloudColor * (0.7 + 0.3 * n) + uSunColor * pow(sd, 6.0) * 0.3 * float(uShowSun);
         col = mix(col, cc, clamp(a, 0.0, 1.0));
