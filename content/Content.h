@@ -3,7 +3,7 @@
 namespace Content {
 
 // Build list indices; the main menu is scene 2.
-enum BuildIndex { kStart = 0, kLoading = 1, kMainMenu = 2 };
+enum BuildIndex { kStart = 0, kLoading = 1, kMainMenu = 2, kShowroom = 50 };
 
 void RegisterAll();
 

@@ -10,6 +10,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/GalleryPicker.h"
+#include "game/core/SaveStartup.h"
 
 namespace {
 
@@ -17,7 +22,9 @@ struct Options {
     bool headless = false;
     int frames = -1;
     std::string dataDir;
+    std::string galleryImage;
     std::string scene;
+    std::string screenshot;
 };
 
 void PrintHelp() {
@@ -27,7 +34,9 @@ void PrintHelp() {
         "  --headless         run without a window on the virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --scene NAME       start in another scene of the build list\n"
-        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex");
+        "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
+        "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
+        "  --gallery-image F  the picture the phone-gallery picker hands over");
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -60,6 +69,14 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--data-dir");
             if (!v) return exitCode = 2, false;
             o.dataDir = v;
+        } else if (a == "--gallery-image") {
+            const char* v = value("--gallery-image");
+            if (!v) return exitCode = 2, false;
+            o.galleryImage = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return exitCode = 2, false;
+            o.screenshot = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -80,9 +97,31 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
 
+    if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
+
+    // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
+    bool offscreen = !opt.screenshot.empty();
+    bool windowed = !offscreen && !opt.headless && Engine::Window::DisplayAvailable();
+    if (!offscreen && !opt.headless && !windowed)
+        std::fprintf(stderr, "roadvex: no display found, running headless\n");
     Engine::RuntimeOptions ro;
-    ro.clock = opt.headless ? Engine::ClockMode::Virtual : Engine::ClockMode::Real;
+    ro.clock = windowed ? Engine::ClockMode::Real : Engine::ClockMode::Virtual;
     Engine::Runtime::Reset(ro);
+    Engine::Graphics::Install();
+    if (offscreen || windowed) {
+        Engine::WindowOptions wo;
+        wo.offscreen = offscreen;
+        std::string error;
+        if (!Engine::Window::Open(wo, &error)) {
+            if (offscreen) {
+                std::fprintf(stderr, "roadvex: cannot render offscreen: %s\n", error.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "roadvex: cannot open a window (%s), running headless\n", error.c_str());
+            Engine::Runtime::SetClock(Engine::ClockMode::Virtual);
+        }
+    }
     Content::RegisterAll();
 
     bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
@@ -90,11 +129,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
     }
+    Game::SaveStartup::Run();
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
+    int rc = 0;
+    if (offscreen) {
+        // The offscreen driver never swaps, so the last frame is still in the buffer.
+        if (frames == 0) Engine::Graphics::RenderFrame();
+        if (!Engine::Graphics::SaveScreenshot(opt.screenshot)) rc = 1;
+        else std::printf("roadvex: screenshot written to %s\n", opt.screenshot.c_str());
+    }
     Engine::Runtime::Reset();
-    return 0;
+    Engine::Window::Close();
+    return rc;
 }

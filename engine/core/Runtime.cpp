@@ -12,22 +12,31 @@ namespace Engine {
 
 namespace {
 Runtime::Impl* g_impl = nullptr;
+unsigned long long g_generation = 1;
 std::vector<std::function<void()>>& ResetHandlers() {
     static std::vector<std::function<void()>> h;
     return h;
 }
 
-template <class F>
-void Guarded(const Component* c, const char* what, F&& f) {
+} // namespace
+
+void CallGuarded(const Component* c, const char* what, const std::function<void()>& fn) {
     try {
-        f();
+        fn();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Exception in ") + what + " of " + Describe(c) + ": " + e.what());
     } catch (...) {
         Debug::LogError(std::string("Exception in ") + what + " of " + Describe(c));
     }
 }
-} // namespace
+
+void Runtime::Impl::GoDormant(Component* c) {
+    auto& s = c->RuntimeState();
+    if (!s.live) return;
+    s.live = false;
+    Unregister(c);
+    CallGuarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
 
 std::string Describe(const Component* c) {
     if (!c) return "(none)";
@@ -54,6 +63,7 @@ Runtime::Impl& Runtime::impl() {
 
 void Runtime::Reset(const RuntimeOptions& options) {
     Impl& old = impl();
+    ++g_generation;
     // Tear down every object without callbacks reaching freed memory: scenes first.
     old.tasks.clear();
     old.invokes.clear();
@@ -73,6 +83,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
     delete g_impl;
     g_impl = nullptr;
     Impl& fresh = impl();
+    ++g_generation;  // again: anything that hooked into the old loop during teardown hooks anew
     fresh.options = options;
     fresh.buildList = std::move(buildList);
     fresh.prefabs = std::move(prefabs);
@@ -93,6 +104,7 @@ void Runtime::Reset(const RuntimeOptions& options) {
 void Runtime::AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
 
 const RuntimeOptions& Runtime::Options() { return impl().options; }
+unsigned long long Runtime::Generation() { return g_generation; }
 
 void Runtime::SetClock(ClockMode mode, float frameInterval) {
     impl().options.clock = mode;
@@ -152,7 +164,7 @@ void Runtime::Impl::Broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void Runtime::SetApplicationPaused(bool paused) {
-    impl().Broadcast([paused](Component& c) { Guarded(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    impl().Broadcast([paused](Component& c) { CallGuarded(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 namespace {
@@ -163,7 +175,7 @@ void RunList(std::vector<Runtime::Impl::Entry>& list, const char* what, void (Co
         if (!c) continue;
         auto& s = c->RuntimeState();
         if (!s.live || (needStarted && !s.started)) continue;
-        Guarded(c, what, [&] { (c->*fn)(); });
+        CallGuarded(c, what, [&] { (c->*fn)(); });
     }
     std::erase_if(list, [](auto& e) { return e.c == nullptr; });
 }
@@ -235,7 +247,7 @@ bool Runtime::Step() {
     I.inFrame = false;
 
     if (I.quitRequested && !I.quitDone) {
-        I.Broadcast([](Component& c) { Guarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+        I.Broadcast([](Component& c) { CallGuarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
         I.quitDone = true;
         return false;
     }
@@ -267,7 +279,7 @@ void Runtime::Impl::RunPendingStarts() {
                 continue;
             }
             s.started = true;
-            Guarded(c, "Start", [&] { c->Start(); });
+            CallGuarded(c, "Start", [&] { c->Start(); });
         }
     }
 
@@ -317,7 +329,7 @@ void Runtime::Impl::RunInvokes() {
         } else {
             e.cancelled = true;
         }
-        Guarded(host, "invoked call", [&] {
+        CallGuarded(host, "invoked call", [&] {
             if (fn) {
                 fn();
             } else if (!host->CallMessage(name)) {
@@ -381,6 +393,10 @@ void Runtime::Impl::StepTask(TaskState& t, WaitPhase phase) {
         frame->running = true;
         frame->handle.resume();
         frame->running = false;
+        // An end-of-frame wait made during the end-of-frame pass means the next frame's end,
+        // not another turn of this loop.
+        if (phase == WaitPhase::EndOfFrame && p.hasWait && p.wait.phase == WaitPhase::EndOfFrame && p.wait.afterFrame < 0)
+            p.wait.afterFrame = Time::frameCount_;
     }
     t.executing = false;
     if (t.stopped || t.stack.empty()) {

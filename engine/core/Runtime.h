@@ -39,6 +39,8 @@ public:
     // Resets every object, scene, task and hook (tests call this between cases).
     static void Reset(const RuntimeOptions& options = {});
     static const RuntimeOptions& Options();
+    // Bumped by every Reset; facilities that hook into the loop re-register when it changes.
+    static unsigned long long Generation();
     static void SetClock(ClockMode mode, float frameInterval = 1.0f / 60.0f);
 
     // One frame. Returns false once a quit was requested and has been carried out.

@@ -62,6 +62,16 @@ std::optional<std::vector<uint8_t>> ImageCodec::EncodePng(const Image& image) {
     return out;
 }
 
+std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpg(const Image& image, int quality) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != size_t(image.width) * size_t(image.height) * 4)
+        return std::nullopt;
+    std::vector<uint8_t> out;
+    if (!stbi_write_jpg_to_func(Append, &out, image.width, image.height, 4, image.pixels.data(), std::clamp(quality, 1, 100)))
+        return std::nullopt;
+    return out;
+}
+
 Image ImageCodec::Resize(const Image& image, int width, int height) {
     Image out;
     if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0) return out;

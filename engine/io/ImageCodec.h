@@ -25,6 +25,8 @@ public:
     static std::optional<Image> Decode(std::span<const uint8_t> data, std::string* error = nullptr);
     static std::optional<Image> Decode(std::span<const uint8_t> data, const Limits& limits, std::string* error);
     static std::optional<std::vector<uint8_t>> EncodePng(const Image& image);
+    // Alpha is dropped; `quality` 1..100.
+    static std::optional<std::vector<uint8_t>> EncodeJpg(const Image& image, int quality = 75);
 
     // Bilinear resampling to the given size.
     static Image Resize(const Image& image, int width, int height);

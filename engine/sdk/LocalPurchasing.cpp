@@ -56,9 +56,8 @@ void LocalPurchasing::Load() {
     json doc = json::parse(*text, nullptr, false);
     if (!doc.is_array()) {
         // Keep the file for a look later; nothing owned is granted from it, and nothing is lost.
-        Debug::LogError("Owned products file is unreadable; kept as " + store_.PathOf(kOwnedFile).string() + ".corrupt");
-        std::error_code ec;
-        std::filesystem::rename(store_.PathOf(kOwnedFile), store_.PathOf(kOwnedFile).string() + ".corrupt", ec);
+        auto aside = store_.MoveAside(kOwnedFile);
+        Debug::LogError("Owned products file is unreadable; kept as " + (aside ? aside->string() : std::string("it was")));
         return;
     }
     for (auto& e : doc) {

@@ -1,10 +1,9 @@
 #include "engine/sdk/LocalStore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/net/Uri.h"
 
 namespace Engine::Sdk {
@@ -23,36 +22,18 @@ fs::path LocalStore::PathOf(std::string_view name) const {
 }
 
 bool LocalStore::Write(std::string_view name, std::string_view bytes) const {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    fs::path path = PathOf(name);
-    // TODO(net): switch to the shared atomic write once engine/io lands.
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-        Debug::LogError("Could not write " + path.string());
-        return false;
-    }
-    return true;
+    Files::CreateDirectories(folder_);
+    return Files::WriteAtomic(PathOf(name), bytes);
 }
 
 std::optional<std::string> LocalStore::Read(std::string_view name) const {
-    fs::path path = PathOf(name);
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data(static_cast<size_t>(size), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
-    return data;
+    return Files::ReadText(PathOf(name), kMaxFileBytes);
 }
 
-bool LocalStore::Remove(std::string_view name) const {
-    std::error_code ec;
-    return fs::remove(PathOf(name), ec);
+bool LocalStore::Remove(std::string_view name) const { return Files::Delete(PathOf(name)); }
+
+std::optional<std::filesystem::path> LocalStore::MoveAside(std::string_view name) const {
+    return Files::MoveAside(PathOf(name), ".corrupt");
 }
 
 bool LocalStore::Exists(std::string_view name) const {

@@ -1,5 +1,5 @@
 #pragma once
-// A folder of small files that a stand-in keeps (owned products, saved games, the device id).
+// A folder of small files, written atomically, that a stand-in keeps (owned products, saved games, the device id).
 // Names are escaped into file names, so no name can reach outside the folder.
 #include <chrono>
 #include <filesystem>
@@ -21,6 +21,8 @@ public:
     // Nothing when missing, unreadable or larger than kMaxFileBytes.
     std::optional<std::string> Read(std::string_view name) const;
     bool Remove(std::string_view name) const;
+    // Keeps an unreadable file for a look later ("name.dat.corrupt"); returns where it went.
+    std::optional<std::filesystem::path> MoveAside(std::string_view name) const;
     bool Exists(std::string_view name) const;
     std::optional<std::chrono::system_clock::time_point> Modified(std::string_view name) const;
     // The names of every file written through Write, sorted.

@@ -2,6 +2,8 @@
 // bit flips and byte overwrites, and any corpus files given on the command line.
 #include "FuzzSeeds.h"
 
+#include "engine/core/Log.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
+    Engine::Debug::SetEcho(false);  // every rejected input logs a line
     std::vector<std::vector<uint8_t>> inputs = RoadvexFuzz::Seeds();
     for (int i = 1; i < argc; ++i) {
         std::error_code ec;

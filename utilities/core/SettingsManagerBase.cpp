@@ -1,9 +1,21 @@
 #include "utilities/core/SettingsManagerBase.h"
 
+#include <mutex>
+
 #include "engine/core/Resources.h"
 #include "utilities/core/Settings.h"
 
 namespace Utilities {
+
+namespace {
+std::mutex g_checkMutex;
+SettingsManagerBase::BlockingCheck g_check{SettingsBase().internetCheckBlockingUrl, SettingsBase().internetCheckBlockingTimeout};
+} // namespace
+
+SettingsManagerBase::BlockingCheck SettingsManagerBase::BlockingCheckSettings() {
+    std::lock_guard<std::mutex> lock(g_checkMutex);
+    return g_check;
+}
 
 void SettingsManagerBase::Awake() {
     SingletonDD::Awake();
@@ -14,6 +26,10 @@ void SettingsManagerBase::Awake() {
     }
     auto settings = std::make_shared<Settings>();
     settings->Read(*json);
+    {
+        std::lock_guard<std::mutex> lock(g_checkMutex);
+        g_check = {settings->internetCheckBlockingUrl, settings->internetCheckBlockingTimeout};
+    }
     settingsAsset = std::move(settings);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Loads the settings asset once, when the manager comes to life, and hands it to the library.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "utilities/core/SettingsBase.h"
@@ -20,6 +21,14 @@ public:
 
     // The loaded asset, or nothing (also while the game quits).
     static SettingsBase* Current();
+
+    // A copy of the blocking connectivity check's address and time-out, safe to read from any
+    // thread (no engine object is touched). The asset's defaults until a manager has loaded.
+    struct BlockingCheck {
+        std::string url;
+        double timeoutSeconds;
+    };
+    static BlockingCheck BlockingCheckSettings();
 };
 
 } // namespace Utilities

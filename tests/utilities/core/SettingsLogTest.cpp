@@ -1,42 +1,18 @@
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneQuery.h"
 #include "support/EngineFixture.h"
+#include "utilities/core/ScratchAssets.h"
 #include "utilities/core/Log.h"
 #include "utilities/core/Settings.h"
 #include "utilities/core/SettingsManagerBase.h"
 
 using namespace Engine;
 using Utilities::SettingsManagerBase;
+using RoadvexTest::ScratchAssets;
 
-namespace {
-namespace fs = std::filesystem;
-
-// Points the resources at a scratch folder holding the given settings text (or none).
-class ScratchAssets {
-public:
-    explicit ScratchAssets(const char* settingsJson) : saved_(Resources::Root()) {
-        dir_ = fs::temp_directory_path() / ("roadvex-settings-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Settings");
-        if (settingsJson) std::ofstream(dir_ / "Settings" / "Settings.json") << settingsJson;
-        Resources::SetRoot(dir_.string());
-    }
-    ~ScratchAssets() {
-        Resources::SetRoot(saved_);
-        fs::remove_all(dir_);
-    }
-
-private:
-    std::string saved_;
-    fs::path dir_;
-};
-} // namespace
 
 class SettingsAndLog : public RoadvexTest::EngineTest {};
 

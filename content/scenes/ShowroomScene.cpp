@@ -1,0 +1,237 @@
+#include "content/scenes/ShowroomScene.h"
+
+#include <cmath>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/sky/Sky.h"
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+// Lamps and car lights glow at night and are dim by day.
+class NightLights : public Component {
+    ROADVEX_TYPE(NightLights)
+public:
+    struct Glow {
+        MaterialPtr material;
+        Color day, night;
+    };
+    std::vector<Glow> glows;
+    std::vector<Ref<Light>> lamps;
+    void LateUpdate() override { Apply(); }
+    void Start() override { Apply(); }
+    void Apply() {
+        Sky* sky = Sky::instance();
+        bool night = sky && sky->IsNight();
+        for (auto& g : glows) g.material->SetColor("_EmissionColor", night ? g.night : g.day);
+        for (auto& l : lamps)
+            if (l) l->SetEnabled(night);
+    }
+};
+
+std::shared_ptr<Texture2D> AsphaltTexture() {
+    const int w = 128, h = 256;
+    auto t = Texture2D::Create(w, h);
+    uint32_t seed = 12345;
+    auto rnd = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / static_cast<float>(1 << 24);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float g = 0.16f + 0.05f * rnd();
+            Color c(g, g, g * 1.03f, 1);
+            float u = (x + 0.5f) / w;
+            bool edge = (u > 0.03f && u < 0.05f) || (u > 0.95f && u < 0.97f);
+            bool dash = (std::abs(u - 1.0f / 3) < 0.012f || std::abs(u - 2.0f / 3) < 0.012f) && (y % 128) < 64;
+            if (edge || dash) c = Color(0.85f, 0.85f, 0.8f, 1);
+            t->SetPixel(x, y, c);
+        }
+    t->Apply();
+    return t;
+}
+
+MaterialPtr Lit(Color c, float gloss = 0, const char* shader = "Standard") {
+    auto m = Material::Create(shader);
+    m->SetMainColor(c);
+    m->SetFloat("_Glossiness", gloss);
+    return m;
+}
+
+GameObject* Part(const char* name, Transform* parent, MeshPtr mesh, MaterialPtr mat, Vector3 pos,
+                 Vector3 scale = Vector3::one(), Vector3 euler = Vector3::zero()) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    go->transform()->SetLocalScale(scale);
+    go->transform()->SetLocalEulerAngles(euler);
+    MeshRenderer::Attach(go, std::move(mesh), std::move(mat));
+    return go;
+}
+
+struct Shared {
+    MeshPtr box = MeshBuilder::Box();
+    MeshPtr wheel = MeshBuilder::Cylinder(0.5f, 1, 18);
+    MaterialPtr glass = Lit(Color(0.08f, 0.1f, 0.13f, 1), 0.9f);
+    MaterialPtr tyre = Lit(Color(0.05f, 0.05f, 0.05f, 1));
+    MaterialPtr head = Lit(Color(0.9f, 0.9f, 0.85f, 1), 0.5f);
+    MaterialPtr tail = Lit(Color(0.5f, 0.02f, 0.02f, 1), 0.5f);
+    MaterialPtr lamp = Lit(Color(1, 0.9f, 0.7f, 1));
+    MaterialPtr pole = Lit(Color(0.3f, 0.32f, 0.34f, 1), 0.3f);
+};
+
+void MakeCar(Shared& s, NightLights& lights, Vector3 pos, float yaw, Color paint) {
+    auto* car = GameObject::Create("Car");
+    car->transform()->SetPosition(pos);
+    car->transform()->SetEulerAngles(Vector3(0, yaw, 0));
+    Transform* t = car->transform();
+    Part("Body", t, s.box, Lit(paint, 0.7f), Vector3(0, 0.62f, 0), Vector3(1.85f, 0.62f, 4.3f));
+    Part("Cabin", t, s.box, s.glass, Vector3(0, 1.15f, -0.25f), Vector3(1.6f, 0.5f, 2.1f));
+    for (float x : {-0.86f, 0.86f})
+        for (float z : {-1.35f, 1.4f}) Part("Wheel", t, s.wheel, s.tyre, Vector3(x, 0.36f, z), Vector3(0.72f, 0.26f, 0.72f), Vector3(0, 0, 90));
+    for (float x : {-0.62f, 0.62f}) {
+        Part("Headlight", t, s.box, s.head, Vector3(x, 0.72f, 2.16f), Vector3(0.4f, 0.14f, 0.04f));
+        Part("Taillight", t, s.box, s.tail, Vector3(x, 0.78f, -2.16f), Vector3(0.42f, 0.12f, 0.04f));
+    }
+    auto* beam = GameObject::Create("HeadlightGlow", t);
+    beam->transform()->SetLocalPosition(Vector3(0, 0.8f, 4.5f));
+    auto* l = beam->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->color = Color(1, 0.95f, 0.8f, 1);
+    l->intensity = 2.5f;
+    l->range = 9;
+    lights.lamps.push_back(l);
+}
+
+void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
+    auto* lamp = GameObject::Create("LampPost");
+    lamp->transform()->SetPosition(pos);
+    Transform* t = lamp->transform();
+    Part("Pole", t, s.wheel, s.pole, Vector3(0, 3, 0), Vector3(0.16f, 6, 0.16f));
+    Part("Arm", t, s.box, s.pole, Vector3(-side * 0.7f, 5.95f, 0), Vector3(1.5f, 0.1f, 0.12f));
+    Part("Lamp", t, s.box, s.lamp, Vector3(-side * 1.3f, 5.85f, 0), Vector3(0.5f, 0.08f, 0.25f));
+    auto* glow = GameObject::Create("LampGlow", t);
+    glow->transform()->SetLocalPosition(Vector3(-side * 1.3f, 5.2f, 0));
+    auto* l = glow->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->color = Color(1, 0.8f, 0.55f, 1);
+    l->intensity = 1.6f;
+    l->range = 12;
+    lights.lamps.push_back(l);
+}
+
+} // namespace
+
+void BuildShowroom(const ShowroomOptions& o) {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Exponential;
+    RenderSettings::fogDensity = 0.012f;
+    RenderSettings::ambientMode = AmbientMode::Skybox;
+    RenderSettings::reflectionIntensity = 0.8f;
+
+    auto* skyGo = GameObject::Create("Sky Dome");
+    auto* sky = skyGo->AddComponent<Sky>();
+    sky->Cycle.hour = o.hour;
+    sky->Clouds.coverage = o.rain ? 0.55f : 0.3f;
+    sky->Atmosphere.fogginess = o.rain ? 0.25f : 0;
+    sky->Refresh();
+
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->farClipPlane = 700;
+    cam->fieldOfView = 55;
+    camGo->transform()->SetPosition(Vector3(-4.2f, 2.3f, -8.5f));
+    camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
+
+    Shared s;
+    auto* lightsGo = GameObject::Create("Night Lights");
+    auto* lights = lightsGo->AddComponent<NightLights>();
+    lights->glows = {{s.head, Color(0.25f, 0.25f, 0.22f, 1), Color(3, 2.9f, 2.6f, 1)},
+                     {s.tail, Color(0.15f, 0, 0, 1), Color(2.2f, 0.1f, 0.05f, 1)},
+                     {s.lamp, Color(0.05f, 0.04f, 0.03f, 1), Color(3, 2.4f, 1.6f, 1)}};
+
+    auto road = Material::Create("Road");
+    road->SetMainTexture(AsphaltTexture());
+    road->SetVector("_MainTex_ST", Vector4(1, 24, 0, 0));
+    road->SetFloat("_Wetness", o.rain ? 0.7f : 0.0f);
+    road->SetFloat("_Glossiness", 0.15f);
+    Part("Road", nullptr, MeshBuilder::Plane(12, 480, 8), road, Vector3(0, 0, 200));
+    auto grass = Lit(Color(0.18f, 0.3f, 0.12f, 1));
+    for (float x : {-131.0f, 131.0f}) Part("Verge", nullptr, MeshBuilder::Plane(250, 480, 4), grass, Vector3(x, -0.02f, 200));
+
+    MakeCar(s, *lights, Vector3(0, 0, 0), 8, Color(0.75f, 0.06f, 0.05f, 1));
+    MakeCar(s, *lights, Vector3(3.6f, 0, 9), 0, Color(0.08f, 0.25f, 0.7f, 1));
+    MakeCar(s, *lights, Vector3(-2.2f, 0, 19), 180, Color(0.9f, 0.75f, 0.1f, 1));
+    MakeCar(s, *lights, Vector3(2.8f, 0, 32), 0, Color(0.85f, 0.86f, 0.88f, 1));
+    for (int i = 0; i < 8; ++i) {
+        float z = -10 + i * 22.0f;
+        MakeLamp(s, *lights, Vector3(-7.2f, 0, z), -1);
+        MakeLamp(s, *lights, Vector3(7.2f, 0, z + 11), 1);
+    }
+
+    // Blocks along the skyline, then any extra boxes asked for.
+    auto concrete = Lit(Color(0.55f, 0.54f, 0.52f, 1), 0.1f);
+    auto brick = Lit(Color(0.5f, 0.3f, 0.22f, 1));
+    for (int i = 0; i < 24; ++i) {
+        float side = i % 2 ? 1.0f : -1.0f;
+        float z = 30 + (i / 2) * 28.0f, h = 8 + (i * 7 % 13) * 2.2f;
+        Part("Building", nullptr, s.box, i % 3 ? concrete : brick, Vector3(side * (26 + (i * 5 % 9)), h / 2, z),
+             Vector3(14, h, 16));
+    }
+    if (o.extraBoxes > 0) {
+        auto* crates = GameObject::Create("Crates");
+        MaterialPtr mats[3] = {Lit(Color(0.55f, 0.4f, 0.25f, 1)), Lit(Color(0.3f, 0.45f, 0.6f, 1), 0.3f), concrete};
+        int perRow = 20;
+        for (int i = 0; i < o.extraBoxes; ++i) {
+            int stack = i / perRow, slot = i % perRow;
+            float side = stack % 2 ? 1.0f : -1.0f;
+            int layer = (stack / 2) % 5, column = stack / 10;
+            Vector3 p(side * (9.5f + column * 1.3f), 0.5f + layer * 1.05f, -6 + slot * 2.4f + (layer % 2) * 0.6f);
+            Part("Crate", crates->transform(), s.box, mats[i % 3], p, Vector3(1, 1, 1), Vector3(0, (i * 37) % 30 - 15.0f, 0));
+        }
+    }
+
+    if (o.rain) {
+        auto* rainGo = GameObject::Create("Rain", camGo->transform());
+        rainGo->transform()->SetLocalPosition(Vector3(0, 9, 12));
+        rainGo->transform()->SetEulerAngles(Vector3(90, 0, 0));
+        auto* rain = rainGo->AddComponent<ParticleSystem>();
+        rain->main.simulationSpace = ParticleSystemSimulationSpace::World;
+        rain->main.startLifetime = 1.0f;
+        rain->main.startSpeed = 11;
+        rain->main.gravityModifier = 0.6f;
+        rain->main.startSize = 0.028f;
+        rain->main.startColor = Color(0.75f, 0.8f, 0.9f, 0.55f);
+        rain->main.maxParticles = 6000;
+        rain->emission.rateOverTime = 4500;
+        rain->shape.shapeType = ParticleSystemShapeType::Box;
+        rain->shape.scale = Vector3(34, 30, 1);
+        rain->renderer.material = Material::Create("Particles/Alpha Blended");
+        rain->renderer.renderMode = ParticleSystemRenderMode::Stretch;
+        rain->renderer.lengthScale = 10;
+        rain->renderer.velocityScale = 0.035f;
+        rain->SetRandomSeed(7);
+    }
+}
+
+void RegisterShowroomScene() {
+    SceneManager::RegisterScene(kShowroom, "Showroom", [](Scene&) { BuildShowroom({}); });
+}
+
+} // namespace Content

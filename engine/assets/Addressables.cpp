@@ -1,0 +1,311 @@
+#include "engine/assets/Addressables.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Atlases.h"
+
+namespace Engine::Assets {
+
+namespace {
+struct State {
+    std::vector<CatalogueEntry> catalogue;
+    bool catalogueLoaded = false;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<OperationState>> loaded;
+    std::vector<std::shared_ptr<OperationState>> pending;
+    std::vector<std::shared_ptr<OperationState>> instances;
+    int nextId = 1;
+    std::weak_ptr<int> hook;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void RunCompleted(const std::shared_ptr<OperationState>& s) {
+    auto callbacks = std::move(s->completed);
+    s->completed.clear();
+    for (auto& fn : callbacks) {
+        if (s->refCount <= 0) break;
+        fn();
+    }
+}
+
+void Free(const std::shared_ptr<OperationState>& s) {
+    s->result.reset();
+    s->completed.clear();
+    auto& loaded = S().loaded;
+    for (auto it = loaded.begin(); it != loaded.end(); ++it)
+        if (it->second == s) { loaded.erase(it); break; }
+    std::erase(S().pending, s);
+}
+
+void Resolve(const std::shared_ptr<OperationState>& s) {
+    const CatalogueEntry* entry = nullptr;
+    for (auto& e : S().catalogue)
+        if (e.key == s->key) { entry = &e; break; }
+    auto& providers = Addressables::Providers();
+    auto p = providers.find(s->type);
+    std::shared_ptr<void> result;
+    if (!entry) s->error = "Addressables: no catalogue entry for key '" + s->key + "'";
+    else if (p == providers.end()) s->error = "Addressables: no provider for the type asked of '" + s->key + "'";
+    else {
+        try {
+            result = p->second(*entry);
+        } catch (const std::exception& ex) {
+            s->error = "Addressables: loading '" + s->key + "' failed: " + ex.what();
+        }
+        if (!result && s->error.empty()) s->error = "Addressables: '" + s->key + "' (" + entry->type + ") could not be loaded";
+    }
+    s->result = result;
+    s->status = result ? OperationStatus::Succeeded : OperationStatus::Failed;
+    if (!result) Debug::LogError(s->error);
+    s->done = true;
+}
+
+void FinishInstance(const std::shared_ptr<OperationState>& s) {
+    auto tmpl = s->templateOp;
+    std::shared_ptr<GameObjectTemplate> t = tmpl && tmpl->refCount > 0 && tmpl->done
+        ? std::static_pointer_cast<GameObjectTemplate>(tmpl->result) : nullptr;
+    if (!t) {
+        s->status = OperationStatus::Failed;
+        s->error = "Addressables: cannot instantiate '" + s->key + "'";
+        Debug::LogError(s->error);
+        s->done = true;
+        if (tmpl) Addressables::Release(OperationHandle(tmpl));
+        s->templateOp.reset();
+        return;
+    }
+    Transform* parent = s->parentRef ? s->parent : nullptr;
+    if (s->parent && !s->parentRef) parent = nullptr;
+    GameObject* go = nullptr;
+    {
+        ActivationBatch batch;
+        go = Engine::Instantiate(t->prefab, parent);
+        if (go && !t->active) go->SetActive(false);
+    }
+    if (go && parent) go->transform()->SetParent(parent, false);
+    s->instanceObject = Ref<GameObject>(go);
+    // The object itself is the result; the state keeps no ownership of it (the scene does).
+    s->result = std::shared_ptr<void>(go, [](void*) {});
+    s->status = go ? OperationStatus::Succeeded : OperationStatus::Failed;
+    s->done = true;
+    if (go) S().instances.push_back(s);
+}
+} // namespace
+
+std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers() {
+    static std::map<std::type_index, ErasedProvider> p = [] {
+        std::map<std::type_index, ErasedProvider> m;
+        m[std::type_index(typeid(GameObjectTemplate))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            if (e.type != "Prefab") return nullptr;
+            const Prefab* p = SceneManager::FindPrefab(e.source);
+            if (!p) return nullptr;
+            auto t = std::make_shared<GameObjectTemplate>();
+            t->prefab = *p;
+            return t;
+        };
+        m[std::type_index(typeid(UI::Sprite))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            if (e.type != "Sprite") return nullptr;
+            auto sp = UI::Atlases::FindSprite(e.source);
+            return sp ? std::const_pointer_cast<UI::Sprite>(sp) : nullptr;
+        };
+        m[std::type_index(typeid(UI::SpriteAtlas))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            return e.type == "SpriteAtlas" ? UI::Atlases::Find(e.source) : nullptr;
+        };
+        m[std::type_index(typeid(Texture2D))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            if (e.type != "Texture") return nullptr;
+            auto a = UI::Atlases::Find(e.source);
+            return a ? a->texture() : nullptr;
+        };
+        return m;
+    }();
+    return p;
+}
+
+void Addressables::EnsureHooked() {
+    if (!S().hook.expired()) return;
+    // A runtime reset drops the objects; loads from before it are gone with them.
+    for (auto& [k, s] : S().loaded) s->refCount = 0;
+    for (auto& s : S().instances) s->refCount = 0;
+    for (auto& s : S().pending) s->refCount = 0;
+    S().loaded.clear();
+    S().pending.clear();
+    S().instances.clear();
+    auto token = std::make_shared<int>(0);
+    S().hook = token;
+    Runtime::AddHook(HookPhase::FrameBegin, [token] { Addressables::Update(); }, -900);
+}
+
+void Addressables::AddEntry(CatalogueEntry entry) {
+    auto& c = S().catalogue;
+    for (auto& e : c)
+        if (e.key == entry.key && e.type == entry.type) { e = std::move(entry); return; }
+    c.push_back(std::move(entry));
+}
+
+bool Addressables::LoadCatalogue(const std::string& resourcePath) {
+    S().catalogueLoaded = true;
+    auto json = Resources::LoadJson(resourcePath);
+    if (!json || !json->is_object()) return false;
+    for (auto& [key, v] : json->items()) {
+        if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
+            Debug::LogWarning("Addressables: catalogue entry '" + key + "' has no type; skipped");
+            continue;
+        }
+        std::string source = v.contains("source") && v["source"].is_string() ? v["source"].get<std::string>() : key;
+        AddEntry({key, v["type"].get<std::string>(), source});
+    }
+    return true;
+}
+
+void Addressables::ClearCatalogue() {
+    S().catalogue.clear();
+    S().catalogueLoaded = false;
+}
+
+std::vector<ResourceLocation> Addressables::LocationsForKey(const std::string& key) {
+    if (!S().catalogueLoaded) LoadCatalogue();
+    std::vector<ResourceLocation> out;
+    for (auto& e : S().catalogue)
+        if (e.key == key) out.push_back(e);
+    return out;
+}
+
+std::shared_ptr<OperationState> Addressables::Load(const std::string& key, std::type_index type) {
+    EnsureHooked();
+    if (!S().catalogueLoaded) LoadCatalogue();
+    auto k = std::make_pair(key, type);
+    if (auto it = S().loaded.find(k); it != S().loaded.end() && it->second->refCount > 0) {
+        ++it->second->refCount;
+        return it->second;
+    }
+    auto s = std::make_shared<OperationState>();
+    s->id = S().nextId++;
+    s->key = key;
+    s->type = type;
+    S().loaded[k] = s;
+    S().pending.push_back(s);
+    return s;
+}
+
+AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const std::string& key, Transform* parent) {
+    EnsureHooked();
+    auto s = std::make_shared<OperationState>();
+    s->id = S().nextId++;
+    s->key = key;
+    s->type = std::type_index(typeid(GameObject));
+    s->instance = true;
+    s->parent = parent;
+    s->parentRef = Ref<Object>(parent);
+    s->templateOp = Load(key, std::type_index(typeid(GameObjectTemplate)));
+    S().pending.push_back(s);
+    return AsyncOperationHandle<GameObject>(s);
+}
+
+AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const AssetReference& ref, Transform* parent) {
+    return InstantiateAsync(ref.key(), parent);
+}
+
+OperationHandle Addressables::Acquire(const OperationHandle& h) {
+    if (h.IsValid()) ++h.state()->refCount;
+    return h;
+}
+
+void Addressables::Release(const OperationHandle& h) {
+    if (!h.IsValid()) return;
+    auto s = h.state();
+    if (--s->refCount > 0) return;
+    if (s->instance) {
+        std::erase(S().instances, s);
+        std::erase(S().pending, s);
+        if (s->instanceObject) Object::Destroy(s->instanceObject.Get());
+        if (s->templateOp) Release(OperationHandle(s->templateOp));
+        s->templateOp.reset();
+        s->result.reset();
+        return;
+    }
+    Free(s);
+}
+
+void Addressables::Release(const std::shared_ptr<void>& asset) {
+    if (!asset) return;
+    for (auto& [k, s] : S().loaded)
+        if (s->result == asset && s->refCount > 0) {
+            Release(OperationHandle(s));
+            return;
+        }
+}
+
+bool Addressables::ReleaseInstance(GameObject* go) {
+    if (!go) return false;
+    for (auto& s : S().instances)
+        if (s->instanceObject.Get() == go) {
+            auto keep = s;
+            keep->refCount = 1;
+            Release(OperationHandle(keep));
+            return true;
+        }
+    return false;
+}
+
+bool Addressables::IsTrackedInstance(GameObject* go) {
+    for (auto& s : S().instances)
+        if (go && s->instanceObject.Get() == go) return true;
+    return false;
+}
+
+int Addressables::LoadedCount() {
+    int n = 0;
+    for (auto& [k, s] : S().loaded) n += (s->refCount > 0 && s->done && s->result) ? 1 : 0;
+    return n;
+}
+
+void Addressables::Update() {
+    EnsureHooked();
+    // Instances destroyed by the game give their template count back.
+    auto inst = S().instances;
+    for (auto& s : inst)
+        if (!s->instanceObject && s->refCount > 0) {
+            s->refCount = 1;
+            Release(OperationHandle(s));
+        }
+    auto batch = S().pending;
+    S().pending.clear();
+    // Template loads first, so instantiations queued with them finish in the same frame.
+    for (auto& s : batch)
+        if (!s->instance && s->refCount > 0 && !s->done) Resolve(s);
+    for (auto& s : batch)
+        if (!s->instance && s->refCount > 0) RunCompleted(s);
+    for (auto& s : batch)
+        if (s->instance && s->refCount > 0 && !s->done) {
+            FinishInstance(s);
+            RunCompleted(s);
+        }
+}
+
+// OperationHandle and AssetReference pieces that need the loader.
+const std::string& OperationHandle::key() const {
+    static const std::string empty;
+    return state_ ? state_->key : empty;
+}
+
+void OperationHandle::OnCompleted(std::function<void()> fn) const {
+    if (!IsValid() || !fn) return;
+    if (state_->done) { fn(); return; }
+    state_->completed.push_back(std::move(fn));
+}
+
+bool AssetReference::RuntimeKeyIsValid() const { return !key_.empty() && !Addressables::LocationsForKey(key_).empty(); }
+
+AsyncOperationHandle<GameObject> AssetReference::InstantiateAsync(Transform* parent) {
+    return Addressables::InstantiateAsync(key_, parent);
+}
+
+void AssetReference::ReleaseAsset() { Addressables::Release(*slot_); }
+
+} // namespace Engine::Assets

@@ -1,0 +1,64 @@
+#pragma once
+// The renderer front: which backend draws (OpenGL or the null renderer), the frame's render and
+// GUI passes hooked into the frame loop, read-back for screenshots, and GPU resource release.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct RenderStats {
+    int frames = 0;
+    int drawCalls = 0;     // last frame
+    int triangles = 0;     // last frame
+    int camerasDrawn = 0;  // last frame
+    int renderersDrawn = 0;
+    int particlesDrawn = 0;
+    int quads2D = 0;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    virtual std::string name() const = 0;
+    virtual bool isNull() const = 0;
+    // Draws every camera's view of the scene.
+    virtual void RenderScene(RenderStats& stats) = 0;
+    // Draws the frame's queued 2D quads over it.
+    virtual void Render2D(RenderStats& stats) = 0;
+    // Top-down RGBA8 of the whole framebuffer; false when there is none.
+    virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+    virtual void ReleaseTexture(uint64_t id) {}
+    virtual void ReleaseMesh(uint64_t id) {}
+    virtual void ReleaseUnused() {}
+};
+
+class Graphics {
+public:
+    // The null renderer is in place until a window installs the OpenGL one.
+    static RenderDevice& device();
+    static void SetDevice(std::unique_ptr<RenderDevice> device);
+    static void UseNullDevice();
+    static bool isNull() { return device().isNull(); }
+
+    // Adds the render and GUI passes to the frame loop (again after every Runtime::Reset).
+    static void Install();
+    // Draws the scene and the 2D layer now (what the hooks do each frame).
+    static void RenderFrame();
+    static const RenderStats& stats();
+
+    static bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba);
+    // Writes the last drawn frame as PNG; false (and a log line) when there is nothing to read.
+    static bool SaveScreenshot(const std::string& path);
+
+    // Frees GPU copies of dead textures and meshes and drops cached textures nobody holds.
+    // Returns how many cached assets went.
+    static int UnloadUnusedAssets();
+
+    // Called from Texture and Mesh destructors.
+    static void ReleaseTexture(uint64_t id);
+    static void ReleaseMesh(uint64_t id);
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+// Directional and point lights. Shadows are kept as a setting; the renderer casts none.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+enum class LightType { Directional, Point };
+enum class LightShadows { None, Hard, Soft };
+
+class Light : public Component {
+    ROADVEX_TYPE(Light)
+public:
+    ~Light() override;
+    LightType type = LightType::Directional;
+    Color color = Color::white();
+    float intensity = 1;
+    float range = 10;
+    LightShadows shadows = LightShadows::None;
+    float shadowStrength = 1;
+
+    // Enabled lights on active objects.
+    static std::vector<Light*> All();
+
+public:
+    // Lifecycle.
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+// The OpenGL 3.3 core renderer: instanced opaque batches, sorted transparent draws, the sky
+// dome, particle billboards and the 2D layer. Made by the window once its context is current.
+#include <memory>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GLApi.h"
+
+namespace Engine {
+
+class GLRenderDevice : public RenderDevice {
+public:
+    // Null (with a logged reason) when the context lacks what the renderer needs.
+    static std::unique_ptr<GLRenderDevice> Create(GL::ProcLoader loader);
+    ~GLRenderDevice() override;
+
+    std::string name() const override;
+    bool isNull() const override { return false; }
+    void RenderScene(RenderStats& stats) override;
+    void Render2D(RenderStats& stats) override;
+    bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+    void ReleaseTexture(uint64_t id) override;
+    void ReleaseMesh(uint64_t id) override;
+    void ReleaseUnused() override;
+
+    struct Impl;
+
+private:
+    GLRenderDevice();
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Engine

@@ -1,0 +1,263 @@
+#pragma once
+// GLSL sources of the renderer's program family. Variants are chosen with #defines.
+namespace Engine::GL {
+
+inline constexpr const char* kSceneVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec2 aUV2;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmission;
+layout(location = 11) in vec4 iLightmapST;
+uniform mat4 uViewProj;
+uniform vec4 uMainTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec2 vUV2;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;  // non-uniform scale is rare here; normalised per fragment
+    vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+    vUV2 = aUV2 * iLightmapST.xy + iLightmapST.zw;
+    vColor = aColor * iColor;
+    vEmission = iEmission.rgb;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSceneFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec2 vUV2;
+in vec4 vColor;
+in vec3 vEmission;
+uniform sampler2D uMainTex;
+uniform sampler2D uLightmap;
+uniform samplerCube uReflection;
+uniform int uUseLightmap;
+uniform vec3 uCameraPos;
+uniform vec3 uLightDir;     // the way the light travels
+uniform vec3 uLightColor;   // colour times intensity
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];  // xyz, range
+uniform vec3 uPointColor[4];
+uniform float uFogDensity;  // 0: no fog
+uniform int uFogSquared;
+uniform vec3 uFogColor;
+uniform float uGlossiness;
+uniform float uWetness;
+uniform int uReflectionMode;  // 0 sky colours, 1 cube map
+uniform float uReflectionIntensity;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+out vec4 fragColor;
+
+vec3 Reflected(vec3 r) {
+    if (uReflectionMode == 1) return texture(uReflection, r).rgb;
+    return mix(uSkyHorizon, uSkyZenith, clamp(r.y, 0.0, 1.0));
+}
+
+void main() {
+    vec4 albedo = texture(uMainTex, vUV) * vColor;
+#ifdef TRANSPARENT
+    if (albedo.a < 0.003) discard;
+#endif
+    vec3 col;
+#ifdef UNLIT
+    col = albedo.rgb;
+#else
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPos - vWorld);
+    float wet = 0.0;
+#ifdef ROAD
+    wet = clamp(uWetness, 0.0, 1.0);
+    albedo.rgb *= 1.0 - 0.5 * wet;
+#endif
+    vec3 light;
+    if (uUseLightmap == 1) {
+        light = texture(uLightmap, vUV2).rgb * 2.0;
+    } else {
+        light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        float att = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
+        light += max(dot(n, d / max(dist, 0.0001)), 0.0) * att * att * uPointColor[i];
+    }
+    col = albedo.rgb * light;
+#ifdef HIGH
+    float gloss = max(uGlossiness, wet * 0.9);
+    if (gloss > 0.0) {
+        vec3 h = normalize(v - uLightDir);
+        float spec = pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss;
+        col += spec * uLightColor;
+        float fres = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+        col += Reflected(reflect(-v, n)) * uReflectionIntensity * gloss * mix(0.25, 1.0, fres);
+    }
+#endif
+#endif
+    col += vEmission;
+    if (uFogDensity > 0.0) {
+        float dist = length(uCameraPos - vWorld) * uFogDensity;
+        float f = uFogSquared == 1 ? exp(-dist * dist) : exp(-dist);
+        col = mix(uFogColor, col, clamp(f, 0.0, 1.0));
+    }
+#ifdef TRANSPARENT
+    fragColor = vec4(col, albedo.a);
+#else
+    fragColor = vec4(col, 1.0);
+#endif
+}
+)";
+
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uShowSun;
+uniform vec3 uCloudColor;
+uniform float uCoverage;
+uniform float uOpacity;
+uniform vec2 uCloudOffset;
+uniform float uStars;
+uniform float uContrast;
+uniform int uOctaves;
+out vec4 fragColor;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Hash3(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+float Fbm(vec2 p) {
+    float s = 0.0, a = 0.5;
+    for (int i = 0; i < 5; ++i) {
+        if (i >= uOctaves) break;
+        s += a * Noise(p);
+        p *= 2.03;
+        a *= 0.5;
+    }
+    return s / (1.0 - pow(0.5, float(uOctaves)));
+}
+
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    float h = dir.y;
+    vec3 col = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.45)) : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
+    float sd = max(dot(dir, normalize(uSunDir)), 0.0);
+    if (uShowSun == 1) col += uSunColor * (pow(sd, 900.0) * 6.0 + pow(sd, 12.0) * 0.25);
+    if (h > 0.0 && uStars > 0.0) {
+        vec3 cell = floor(dir * 220.0);
+        float s = Hash3(cell);
+        if (s > 0.9965) col += vec3(uStars * (0.5 + 8.0 * (s - 0.9965) / 0.0035));
+    }
+    if (h > 0.015 && uOpacity > 0.0 && uCoverage > 0.0) {
+        vec2 uv = dir.xz / (h + 0.08) * 1.2 + uCloudOffset * 40.0;
+        float n = Fbm(uv);
+        float t = 0.75 - 0.5 * uCoverage;
+        float cover = smoothstep(t - 0.08, t + 0.12, n);
+        float a = cover * uOpacity * smoothstep(0.015, 0.2, h);
+        vec3 cc = uCloudColor * (0.7 + 0.3 * n) + uSunColor * pow(sd, 6.0) * 0.3 * float(uShowSun);
+        col = mix(col, cc, clamp(a, 0.0, 1.0));
+    }
+    col = pow(max(col, vec3(0.0)), vec3(uContrast));
+    fragColor = vec4(col, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+out vec2 vUV;
+out vec4 vColor;
+out float vDist;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vDist = length(aPos - uCameraPos);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in float vDist;
+uniform sampler2D uMainTex;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uMainTex, vUV) * vColor;
+    float f = uFogDensity > 0.0 ? clamp(exp(-vDist * uFogDensity), 0.0, 1.0) : 1.0;
+#ifdef ADDITIVE
+    fragColor = vec4(c.rgb * c.a * f, 1.0);
+#else
+    fragColor = vec4(mix(uFogColor, c.rgb, f), c.a);
+#endif
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform int uAlphaOnly;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uMainTex, vUV);
+    fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+}
+)";
+
+} // namespace Engine::GL

@@ -1,0 +1,64 @@
+#include "game/core/MnTime.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace Game {
+
+namespace {
+// Between tests the runtime resets; the clock starts running again with it.
+const bool g_resetHooked = [] {
+    Engine::Runtime::AddResetHandler([] {
+        MnTime::isPaused = false;
+        MnTime::timeScale = 1.0f;
+        MnTime::deltaTime = MnTime::fixedDeltaTime = MnTime::smoothDeltaTime = 0.0f;
+        MnTime::unscaledDeltaTime = MnTime::unscaledFixedDeltaTime = 0.0f;
+        MnTime::OnPause.RemoveAllListeners();
+    });
+    return true;
+}();
+
+std::optional<float> PlayerMusic() {
+    return MnTime::audio.playerMusic ? MnTime::audio.playerMusic() : std::nullopt;
+}
+
+std::optional<MnTime::SceneAudioLevels> SceneAudio() {
+    return MnTime::audio.sceneAudio ? MnTime::audio.sceneAudio() : std::nullopt;
+}
+} // namespace
+
+void MnTime::Refresh() {
+    deltaTime = Engine::Time::deltaTime() * timeScale;
+    fixedDeltaTime = Engine::Time::fixedDeltaTime() * timeScale;
+    smoothDeltaTime = Engine::Time::smoothDeltaTime() * timeScale;
+    unscaledDeltaTime = Engine::Time::unscaledDeltaTime();
+    unscaledFixedDeltaTime = Engine::Time::fixedUnscaledDeltaTime();
+}
+
+void MnTime::SetLevel(const std::string& group, float level) {
+    if (audio.setLevel) audio.setLevel(group, level);
+}
+
+void MnTime::SetPause(bool status, bool show) {
+    (void)g_resetHooked;
+    if (status == isPaused) return;
+    isPaused = status;
+    MnTime* clock = ins();
+    auto window = [&]() -> Engine::GameObject* { return clock ? clock->refPauseWindow.Get() : nullptr; };
+    if (auto* w = window()) w->SetActive(false);
+    auto music = PlayerMusic();
+    auto scene = SceneAudio();
+    if (status) {
+        timeScale = 0.0f;
+        if (auto* w = window(); w && show) w->SetActive(true);
+        // The pause menu's music plays at the player's full setting.
+        if (music) SetLevel("music", *music);
+    } else {
+        timeScale = 1.0f;
+        if (music && scene) SetLevel("music", scene->music * *music);
+    }
+    if (scene) SetLevel("objects", timeScale * scene->objects);
+    OnPause.Invoke();
+}
+
+} // namespace Game

@@ -1,0 +1,206 @@
+#include "game/core/Player.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/serialization/JsonRecord.h"
+#include "game/core/StPlayerPrefs.h"
+#include "utilities/core/Data.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+namespace Game {
+namespace {
+std::unique_ptr<Player> g_cached;
+
+std::string Upper(std::string s) {
+    for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The device locale ("tr_TR.UTF-8"): language and region codes.
+void DeviceLocale(std::string& language, std::string& region) {
+    const char* env = std::getenv("LC_ALL");
+    if (!env || !*env) env = std::getenv("LANG");
+    std::string tag = env ? env : "";
+    tag = tag.substr(0, tag.find_first_of(".@"));
+    auto sep = tag.find_first_of("_-");
+    language = tag.substr(0, sep);
+    region = sep == std::string::npos ? "" : tag.substr(sep + 1);
+    if (language.empty() || language == "C" || language == "POSIX") language = "en";
+    if (region.empty()) region = "US";
+}
+
+// A counter change that would leave 0..int32 max is refused.
+bool AddCounter(int32_t& counter, int32_t amount) {
+    int64_t sum = int64_t(counter) + int64_t(amount);
+    if (sum < 0 || sum > INT32_MAX) return false;
+    counter = int32_t(sum);
+    Player::SavePlayer(Player::ins(), false, false);
+    return true;
+}
+
+CloudSaveTarget* Cloud() { return Player::cloudSaves ? Player::cloudSaves() : nullptr; }
+} // namespace
+
+int PlayerSettingsRuntime::Build() {
+    return Engine::Application::platform() == Engine::RuntimePlatform::Android ? 110 : 6;
+}
+
+Player& Player::ins() {
+    if (!g_cached) {
+        g_cached = Utilities::DB::Data::Load<Player>();
+        if (!g_cached) g_cached = std::make_unique<Player>();
+        FirstRunControl(false);
+    }
+    return *g_cached;
+}
+
+bool Player::IsCached() { return g_cached != nullptr; }
+
+void Player::ForgetCache() { g_cached.reset(); }
+
+bool Player::IsFirstRun(const std::string& name) {
+    auto& runs = ins().FirstRuns;
+    if (std::find(runs.begin(), runs.end(), name) != runs.end()) return false;
+    runs.push_back(name);
+    return true;
+}
+
+void Player::FirstRunControl(bool force) {
+    if (!force && !IsFirstRun("startup")) return;
+    auto& p = ins();
+    p.Star = 0;
+    p.Coin = 100;
+    p.Score = 0;
+    p.Level = 1;
+    p.Settings.MusicValue = 0.5f;
+    p.Settings.SoundValue = 0.5f;
+    std::string language, region;
+    DeviceLocale(language, region);
+    p.Country = Upper(region);
+    p.Language = Upper(language);
+    SavePlayer(p, false, false);
+}
+
+void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveCloud, forceCloudSave); }
+
+void Player::SavePlayer(Player& player, bool saveCloud, bool forceCloudSave) {
+    player.LastUpdate = Engine::DateTime::Now();
+    player.SocialPass.clear();
+    Utilities::DB::Data::Save(player);
+    if (g_cached.get() != &player) g_cached = std::make_unique<Player>(player);
+    CloudSaveTarget* cloud = Cloud();
+    if (forceCloudSave && cloud) cloud->SaveGameManuel(Engine::JsonRecord::ToText(*g_cached));
+    else if (saveCloud && player.Policy && cloud) cloud->SaveGameAuto(Engine::JsonRecord::ToText(*g_cached));
+}
+
+void Player::SetPlayer(const std::string& player) {
+    if (player.empty()) return;
+    auto parsed = Engine::JsonRecord::FromText<Player>(player, "Player");
+    if (!parsed.record) {
+        if (parsed.error) Engine::Debug::LogError("Player.SetPlayer: the text is not a player record (" + parsed.message + ")");
+        return;
+    }
+    g_cached = std::move(parsed.record);
+    SavePlayer(*g_cached, false, false);
+}
+
+std::string Player::GetString() { return Engine::JsonRecord::ToText(ins()); }
+
+void Player::DeletePlayer() {
+    g_cached.reset();
+    Utilities::DB::Data::Delete();
+    // The car and profile files would otherwise bring the deleted progress back on the next start.
+    static const std::regex carFile(R"(CarSave_\d+\.save)");
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolder::Path(), ec)) {
+        auto name = e.path().filename().string();
+        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save"))
+            std::filesystem::remove(e.path(), ec);
+    }
+}
+
+bool Player::AddStar(int32_t amount) { return AddCounter(ins().Star, amount); }
+void Player::AddCoin(int32_t amount) { AddCounter(ins().Coin, amount); }
+void Player::AddScore(int32_t amount) { AddCounter(ins().Score, amount); }
+void Player::AddLevel(int32_t amount) { AddCounter(ins().Level, amount); }
+
+void Player::ToJson(Engine::JsonWriter& w) const {
+    w.Put("Settings", Settings);
+    w.Put("Store", Store);
+    w.Put("Name", Name);
+    w.Put("Avatar", Avatar);
+    w.Put("Star", Star);
+    w.Put("Coin", Coin);
+    w.Put("Score", Score);
+    w.Put("Level", Level);
+    w.Put("Country", Country);
+    w.Put("Language", Language);
+    w.Put("FirstRuns", FirstRuns);
+    w.Put("Version", Version);
+    w.Put("Build", Build);
+    w.Put("FirstRun", FirstRun);
+    w.Put("RunCount", RunCount);
+    w.Put("FirstStorePayment", FirstStorePayment);
+    w.Put("Policy", Policy);
+    w.Put("Rate", Rate);
+    w.Put("Offer", Offer);
+    w.Put("GiftCount", GiftCount);
+    w.Put("consumedPurchased", consumedPurchased);
+    w.Put("dataFetched", dataFetched);
+    w.Put("g1", g1);
+    w.Put("g2", g2);
+    w.Put("g3", g3);
+    w.Put("StorageDenyCount", StorageDenyCount);
+    w.Put("mnPlayerSave", mnPlayerSave);
+    w.Put("mnLevelSave", mnLevelSave);
+    w.Put("mnCarSave", mnCarSave);
+    w.Put("SocialAvatar", SocialAvatar);
+    w.Put("SocialMail", SocialMail);
+    w.Put("SocialPass", std::string());
+    w.Put("LastUpdate", LastUpdate);
+}
+
+void Player::FromJson(const Engine::JsonReader& r) {
+    r.Get("Settings", Settings);
+    r.Get("Store", Store);
+    r.Get("Name", Name);
+    r.Get("Avatar", Avatar);
+    r.Get("Star", Star);
+    r.Get("Coin", Coin);
+    r.Get("Score", Score);
+    r.Get("Level", Level);
+    r.Get("Country", Country);
+    r.Get("Language", Language);
+    r.Get("FirstRuns", FirstRuns);
+    r.Get("Version", Version);
+    r.Get("Build", Build);
+    r.Get("FirstRun", FirstRun);
+    r.Get("RunCount", RunCount);
+    r.Get("FirstStorePayment", FirstStorePayment);
+    r.Get("Policy", Policy);
+    r.Get("Rate", Rate);
+    r.Get("Offer", Offer);
+    r.Get("GiftCount", GiftCount);
+    r.Get("consumedPurchased", consumedPurchased);
+    r.Get("dataFetched", dataFetched);
+    r.Get("g1", g1);
+    r.Get("g2", g2);
+    r.Get("g3", g3);
+    r.Get("StorageDenyCount", StorageDenyCount);
+    r.Get("mnPlayerSave", mnPlayerSave);
+    r.Get("mnLevelSave", mnLevelSave);
+    r.Get("mnCarSave", mnCarSave);
+    r.Get("SocialAvatar", SocialAvatar);
+    r.Get("SocialMail", SocialMail);
+    r.Get("LastUpdate", LastUpdate);
+    SocialPass.clear();
+}
+
+} // namespace Game

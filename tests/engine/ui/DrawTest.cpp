@@ -1,0 +1,67 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "UIFixture.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+using Drawing = RoadvexTest::UITest;
+
+TEST_F(Drawing, CanvasesInOrderGroupsClipsAndOverlayLast) {
+    auto* top = MakeCanvas("Top", 3);
+    Box("OnTop", top, {0, 0}, {10, 10})->GetComponent<UI::Image>()->color = Color::red();
+    auto* panel = Box("Panel", canvasGo, {0, 0}, {100, 100});
+    panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->AddComponent<RectMask>();
+    auto* inner = Box("Inner", panel, {100, 0}, {100, 100});
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    struct Overlay : Component {
+        ROADVEX_TYPE(Overlay)
+    public:
+        void OnGUI() override { GUI::DrawRect({0, 0, 5, 5}, Color::blue()); }
+    };
+    GameObject::Create("GUI")->AddComponent<Overlay>();
+    Frames(1);
+    const auto& cmds = UISystem::LastDrawList().commands;
+    ASSERT_EQ(cmds.size(), 4u);
+    EXPECT_FLOAT_EQ(cmds[0].color.a, 0.5f);   // panel
+    EXPECT_FLOAT_EQ(cmds[1].color.a, 0.25f);  // groups multiply
+    EXPECT_EQ(cmds[1].clip, Rect(590, 310, 100, 100));  // cut to the panel
+    EXPECT_EQ(cmds[2].color, Color::red());   // higher sorting order after
+    EXPECT_EQ(cmds[3].color, Color::blue());  // overlay in front of everything
+    Frames(1);
+    EXPECT_EQ(UISystem::LastDrawList().commands.size(), 4u);  // the overlay is per frame
+}
+
+TEST_F(Drawing, RichTextOnlyWhereAllowed) {
+    auto* a = Box("Rich", canvasGo, {0, 0}, {400, 40})->AddComponent<RichText>();
+    a->SetText("Hi <b>you</b> <color=#ff0000>red</color> <nope>");
+    auto runs = a->Parse();
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[1].text, "you");
+    EXPECT_EQ(runs[1].style, FontStyle::Bold);
+    EXPECT_EQ(runs[3].color, Color::red());
+    EXPECT_EQ(a->PlainText(), "Hi you red <nope>");
+    auto* b = Box("Plain", canvasGo, {0, 0}, {400, 40})->AddComponent<Text>();
+    b->SetText("<b>from a server</b>");
+    EXPECT_EQ(b->PlainText(), "<b>from a server</b>");
+    a->SetRichText(false);
+    EXPECT_EQ(a->Parse().size(), 1u);
+}
+
+TEST_F(Drawing, TextWrapsAndAligns) {
+    auto* t = Box("T", canvasGo, {0, 0}, {90, 100})->AddComponent<Text>();
+    t->GetComponent<UI::Image>()->SetEnabled(false);
+    t->fontSize = 20;  // 11 px a character with the fixed metrics
+    t->alignment = TextAnchor::UpperLeft;
+    t->SetText("aaaa bbbb cccc");
+    Frames(1);
+    const auto& cmds = UISystem::LastDrawList().commands;
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].text, "aaaa");
+    EXPECT_FLOAT_EQ(cmds[1].rect.y - cmds[0].rect.y, 24);
+    EXPECT_FLOAT_EQ(cmds[0].rect.x, 595);
+}
