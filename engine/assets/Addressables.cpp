@@ -117,7 +117,7 @@ std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers
         m[std::type_index(typeid(UI::SpriteAtlas))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
             return e.type == "SpriteAtlas" ? UI::Atlases::Find(e.source) : nullptr;
         };
-        m[std::type_index(typeid(UI::Pixels))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+        m[std::type_index(typeid(Texture2D))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
             if (e.type != "Texture") return nullptr;
             auto a = UI::Atlases::Find(e.source);
             return a ? a->texture() : nullptr;

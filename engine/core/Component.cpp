@@ -39,11 +39,7 @@ void SyncComponent(Component* c) {
     bool active = go->activeInHierarchy() && !c->IsDestroyRequested();
     if (active && !s.awoken) {
         s.awoken = true;
-        try {
-            c->Awake();
-        } catch (const std::exception& e) {
-            Debug::LogError("Exception in Awake of " + Describe(c) + ": " + e.what());
-        }
+        CallGuarded(c, "Awake", [c] { c->Awake(); });
         if (!self) return;
         active = go->activeInHierarchy() && !c->IsDestroyRequested();
     }
@@ -53,19 +49,9 @@ void SyncComponent(Component* c) {
         s.enabledFrame = Time::frameCount();
         I.Register(c);
         if (!s.started) I.pendingStart.emplace_back(c);
-        try {
-            c->OnEnable();
-        } catch (const std::exception& e) {
-            Debug::LogError("Exception in OnEnable of " + Describe(c) + ": " + e.what());
-        }
+        CallGuarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!want && s.live) {
-        s.live = false;
-        I.Unregister(c);
-        try {
-            c->OnDisable();
-        } catch (const std::exception& e) {
-            Debug::LogError("Exception in OnDisable of " + Describe(c) + ": " + e.what());
-        }
+        I.GoDormant(c);
     }
     // Tasks end with their host's activity (not with the component's enabled flag).
     if (self && !go->activeInHierarchy()) c->StopAllCoroutines();
@@ -76,24 +62,9 @@ void SyncComponent(Component* c) {
 void Runtime::Impl::TearDownComponent(Component* c, bool fromObject) {
     if (!c->IsAlive()) return;
     c->destroyRequested_ = true;
-    auto& s = c->RuntimeState();
-    if (s.live) {
-        s.live = false;
-        Unregister(c);
-        try {
-            c->OnDisable();
-        } catch (const std::exception& e) {
-            Debug::LogError("Exception in OnDisable of " + Describe(c) + ": " + e.what());
-        }
-    }
+    GoDormant(c);
     c->StopAllCoroutines();
-    if (s.awoken) {
-        try {
-            c->OnDestroy();
-        } catch (const std::exception& e) {
-            Debug::LogError("Exception in OnDestroy of " + Describe(c) + ": " + e.what());
-        }
-    }
+    if (c->RuntimeState().awoken) CallGuarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->DoDestroy();
     c->MarkDead();
     if (!fromObject && c->gameObject()) c->gameObject()->RemoveComponent(c);

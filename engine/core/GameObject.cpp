@@ -175,28 +175,13 @@ void Runtime::Impl::TearDownGameObject(GameObject* root) {
     for (auto* g : tree)
         for (size_t i = 0; i < g->components().size(); ++i) {
             Component* c = g->components()[i].get();
-            auto& s = c->RuntimeState();
-            if (s.live) {
-                s.live = false;
-                Unregister(c);
-                try {
-                    c->OnDisable();
-                } catch (const std::exception& e) {
-                    Debug::LogError("Exception in OnDisable of " + Describe(c) + ": " + e.what());
-                }
-            }
+            GoDormant(c);
             c->StopAllCoroutines();
         }
     for (auto* g : tree)
         for (size_t i = 0; i < g->components().size(); ++i) {
             Component* c = g->components()[i].get();
-            if (c->RuntimeState().awoken) {
-                try {
-                    c->OnDestroy();
-                } catch (const std::exception& e) {
-                    Debug::LogError("Exception in OnDestroy of " + Describe(c) + ": " + e.what());
-                }
-            }
+            if (c->RuntimeState().awoken) CallGuarded(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     // Unhook the root from its parent or scene; the subtree goes with it.
     if (Transform* p = root->transform()->parent()) {

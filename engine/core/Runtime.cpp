@@ -18,17 +18,25 @@ std::vector<std::function<void()>>& ResetHandlers() {
     return h;
 }
 
-template <class F>
-void Guarded(const Component* c, const char* what, F&& f) {
+} // namespace
+
+void CallGuarded(const Component* c, const char* what, const std::function<void()>& fn) {
     try {
-        f();
+        fn();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Exception in ") + what + " of " + Describe(c) + ": " + e.what());
     } catch (...) {
         Debug::LogError(std::string("Exception in ") + what + " of " + Describe(c));
     }
 }
-} // namespace
+
+void Runtime::Impl::GoDormant(Component* c) {
+    auto& s = c->RuntimeState();
+    if (!s.live) return;
+    s.live = false;
+    Unregister(c);
+    CallGuarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
 
 std::string Describe(const Component* c) {
     if (!c) return "(none)";
@@ -156,7 +164,7 @@ void Runtime::Impl::Broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void Runtime::SetApplicationPaused(bool paused) {
-    impl().Broadcast([paused](Component& c) { Guarded(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    impl().Broadcast([paused](Component& c) { CallGuarded(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 namespace {
@@ -167,7 +175,7 @@ void RunList(std::vector<Runtime::Impl::Entry>& list, const char* what, void (Co
         if (!c) continue;
         auto& s = c->RuntimeState();
         if (!s.live || (needStarted && !s.started)) continue;
-        Guarded(c, what, [&] { (c->*fn)(); });
+        CallGuarded(c, what, [&] { (c->*fn)(); });
     }
     std::erase_if(list, [](auto& e) { return e.c == nullptr; });
 }
@@ -239,7 +247,7 @@ bool Runtime::Step() {
     I.inFrame = false;
 
     if (I.quitRequested && !I.quitDone) {
-        I.Broadcast([](Component& c) { Guarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+        I.Broadcast([](Component& c) { CallGuarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
         I.quitDone = true;
         return false;
     }
@@ -271,7 +279,7 @@ void Runtime::Impl::RunPendingStarts() {
                 continue;
             }
             s.started = true;
-            Guarded(c, "Start", [&] { c->Start(); });
+            CallGuarded(c, "Start", [&] { c->Start(); });
         }
     }
 
@@ -321,7 +329,7 @@ void Runtime::Impl::RunInvokes() {
         } else {
             e.cancelled = true;
         }
-        Guarded(host, "invoked call", [&] {
+        CallGuarded(host, "invoked call", [&] {
             if (fn) {
                 fn();
             } else if (!host->CallMessage(name)) {

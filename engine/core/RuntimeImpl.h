@@ -109,6 +109,8 @@ struct Runtime::Impl {
     void ProcessDestroys();
     void TearDown(Object* obj);
     void TearDownGameObject(GameObject* go);
+    // Takes a live component out of the frame lists and raises OnDisable.
+    void GoDormant(Component* c);
     void TearDownComponent(Component* c, bool fromObject);
     void ProcessSceneLoads();
     void DoLoad(int index, LoadSceneMode mode);
@@ -117,5 +119,8 @@ struct Runtime::Impl {
 };
 
 std::string Describe(const Component* c);
+
+// Runs a lifecycle callback; an exception is logged with its object and component.
+void CallGuarded(const Component* c, const char* what, const std::function<void()>& fn);
 
 } // namespace Engine

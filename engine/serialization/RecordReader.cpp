@@ -1,6 +1,7 @@
 #include "engine/serialization/RecordReader.h"
 
 #include "engine/serialization/RecordFormat.h"
+#include "engine/serialization/Utf8.h"
 
 #include <cstring>
 #include <map>
@@ -15,26 +16,6 @@ namespace {
 struct Reject : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-bool ValidUtf8(const std::string& s) {
-    size_t i = 0, n = s.size();
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > n) return false;
-        uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d >> 6) != 0x2) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
-}
 
 struct ClassMeta {
     std::string name;
@@ -133,7 +114,7 @@ private:
         Need(n);
         std::string s(reinterpret_cast<const char*>(data_.data() + at_), n);
         at_ += n;
-        if (!ValidUtf8(s)) throw Reject("string is not UTF-8");
+        if (!Utf8::IsValid(s)) throw Reject("string is not UTF-8");
         return s;
     }
     size_t Count(int32_t n, size_t cap, const char* what) {

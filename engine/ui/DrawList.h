@@ -9,19 +9,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+namespace Engine { class Texture2D; }
+
 namespace Engine::UI {
 
-// CPU-side RGBA8 pixels; the renderer uploads them and re-uploads when `version` changes.
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    unsigned version = 0;
-    Pixels() = default;
-    Pixels(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-    void Set(int x, int y, Color32 c);
-    Color32 Get(int x, int y) const;
-};
-using PixelsPtr = std::shared_ptr<Pixels>;
+using TexturePtr = std::shared_ptr<Texture2D>;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -32,8 +24,8 @@ struct DrawCommand {
     Rect rect;               // screen pixels, y down
     Rect clip;               // screen pixels, y down; the quad or text is cut to it
     Color color = Color::white();
-    PixelsPtr texture;       // quads: none means plain colour
-    Rect uv{0, 0, 1, 1};     // quads: normalised, v down
+    TexturePtr texture;      // quads: none means plain colour
+    Rect uv{0, 0, 1, 1};     // quads: normalised, from the texture's bottom-left
     std::string text;        // text: one run, one style
     float fontSize = 0;      // text: pixels
     FontStyle style = FontStyle::Normal;

@@ -17,7 +17,7 @@ constexpr int kOverlayLayer = 1 << 20;
 Rect Screen() { return {0, 0, static_cast<float>(UISystem::ScreenWidth()), static_cast<float>(UISystem::ScreenHeight())}; }
 } // namespace
 
-void GUI::DrawTexture(const Rect& rect, const PixelsPtr& texture, Color tint) {
+void GUI::DrawTexture(const Rect& rect, const TexturePtr& texture, Color tint) {
     UISystem::EnsureHooked();
     DrawCommand c;
     c.rect = rect;

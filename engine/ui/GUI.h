@@ -10,7 +10,7 @@ namespace Engine::UI {
 class GUI {
 public:
     static inline int depth = 0;
-    static void DrawTexture(const Rect& rect, const PixelsPtr& texture, Color tint = Color::white());
+    static void DrawTexture(const Rect& rect, const TexturePtr& texture, Color tint = Color::white());
     static void DrawRect(const Rect& rect, Color color);
     static void Label(const Rect& rect, const std::string& text, float fontSize = 20, Color color = Color::white());
 

@@ -31,9 +31,10 @@ void Image::Populate(DrawList& list, const DrawContext& ctx) {
             c.rect.width = w;
             c.uv.width = uw;
         } else {
-            // Screen y runs down, so a fill from the bottom keeps the lower part.
+            // Screen y runs down and uv y up: a fill from the bottom keeps the lower part of both.
             float h = c.rect.height * f, uh = c.uv.height * f;
-            if (fillOrigin == 0) { c.rect.y += c.rect.height - h; c.uv.y += c.uv.height - uh; }
+            if (fillOrigin == 0) c.rect.y += c.rect.height - h;
+            else c.uv.y += c.uv.height - uh;
             c.rect.height = h;
             c.uv.height = uh;
         }

@@ -3,8 +3,8 @@
 namespace Engine::UI {
 
 Rect Sprite::uv() const {
-    if (!texture || texture->width == 0 || texture->height == 0) return {0, 0, 1, 1};
-    float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+    if (!texture || texture->width() == 0 || texture->height() == 0) return {0, 0, 1, 1};
+    float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     return {region.x / w, region.y / h, region.width / w, region.height / h};
 }
 

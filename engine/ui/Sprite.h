@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/DrawList.h"
 
 namespace Engine::UI {
 
 struct Sprite {
     std::string name;
-    PixelsPtr texture;
-    Rect region;              // pixels in the texture, y down
+    TexturePtr texture;
+    Rect region;              // pixels in the texture, from its bottom-left
     Vector4 border{0, 0, 0, 0};  // left, bottom, right, top, for sliced drawing
     float pixelsPerUnit = 100;
 
@@ -30,13 +31,13 @@ public:
     bool HasSprite(const std::string& name) const { return GetSprite(name) != nullptr; }
     const std::vector<SpritePtr>& sprites() const { return sprites_; }
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
-    PixelsPtr texture() const { return texture_; }
-    void SetTexture(PixelsPtr t) { texture_ = std::move(t); }
+    TexturePtr texture() const { return texture_; }
+    void SetTexture(TexturePtr t) { texture_ = std::move(t); }
 
 private:
     std::string name_;
     std::vector<SpritePtr> sprites_;
-    PixelsPtr texture_;
+    TexturePtr texture_;
 };
 using SpriteAtlasPtr = std::shared_ptr<SpriteAtlas>;
 

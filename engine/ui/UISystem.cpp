@@ -12,15 +12,16 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteBatchPresenter.h"
+#include "engine/window/Screen.h"
 
 namespace Engine::UI {
 
 namespace {
 struct State {
-    int width = 1280, height = 720;
     std::vector<Ref<Canvas>> canvases;
     DrawList last;
-    UISystem::Presenter presenter;
+    UISystem::Presenter presenter = SpriteBatchPresenter::Present;
     std::weak_ptr<int> hook;
 };
 State& S() {
@@ -79,12 +80,9 @@ void CollectLayouts(GameObject* go, std::vector<LayoutGroup*>& out) {
 }
 } // namespace
 
-int UISystem::ScreenWidth() { return S().width; }
-int UISystem::ScreenHeight() { return S().height; }
-void UISystem::SetScreenSize(int w, int h) {
-    S().width = w > 0 ? w : 1;
-    S().height = h > 0 ? h : 1;
-}
+int UISystem::ScreenWidth() { return Screen::width(); }
+int UISystem::ScreenHeight() { return Screen::height(); }
+void UISystem::SetScreenSize(int w, int h) { Screen::SetResolution(w, h, Screen::fullScreen()); }
 
 void UISystem::RegisterCanvas(Canvas* c) {
     EnsureHooked();
@@ -123,7 +121,7 @@ void UISystem::LayoutAll() {
 
 void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn) {
     WalkState root;
-    root.rect = {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)};
+    root.rect = {0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
     root.clip = root.rect;
     root.alpha = 1;
     root.interactable = root.blocks = true;
@@ -132,8 +130,8 @@ void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn)
 
 void UISystem::Build(DrawList& out) {
     out.Clear();
-    out.screenWidth = S().width;
-    out.screenHeight = S().height;
+    out.screenWidth = ScreenWidth();
+    out.screenHeight = ScreenHeight();
     for (auto* c : Canvases())
         Walk(*c, [&](const Visit& v) { v.graphic->Populate(out, v.ctx); });
     GUI::AppendTo(out);
@@ -143,10 +141,10 @@ const DrawList& UISystem::LastDrawList() { return S().last; }
 void UISystem::SetPresenter(Presenter p) { S().presenter = std::move(p); }
 
 Rect UISystem::ToDrawSpace(const Rect& r) {
-    return {r.xMin(), static_cast<float>(S().height) - r.yMax(), r.width, r.height};
+    return {r.xMin(), static_cast<float>(ScreenHeight()) - r.yMax(), r.width, r.height};
 }
 
-Vector2 UISystem::ToUISpace(Vector2 p) { return {p.x, static_cast<float>(S().height) - p.y}; }
+Vector2 UISystem::ToUISpace(Vector2 p) { return {p.x, static_cast<float>(ScreenHeight()) - p.y}; }
 
 void UISystem::EnsureHooked() {
     if (!S().hook.expired()) return;
@@ -156,10 +154,11 @@ void UISystem::EnsureHooked() {
     S().hook = token;
     Runtime::AddHook(HookPhase::FrameBegin, [token] { GUI::BeginFrame(); }, -500);
     Runtime::AddHook(HookPhase::Render, [token] { UISystem::LayoutAll(); }, -500);
+    // Before the renderer's 2D pass (order 1000) draws what was queued.
     Runtime::AddHook(HookPhase::GUI, [token] {
         UISystem::Build(S().last);
         if (S().presenter) S().presenter(S().last);
-    }, 1000);
+    }, 900);
 }
 
 } // namespace Engine::UI

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the UI each frame: lays out every visible canvas (after LateUpdate), then builds one draw
 // list of the canvases in sorting order followed by the immediate-mode overlay, and hands it to
-// the presenter (the renderer's 2D layer). Headless runs keep the list for inspection.
+// the presenter (by default the renderer's 2D layer). The last list is kept for inspection.
 #include <functional>
 #include <vector>
 
@@ -29,6 +29,7 @@ public:
     static const DrawList& LastDrawList();
 
     using Presenter = std::function<void(const DrawList&)>;
+    // None keeps the list to itself (benchmarks of the UI alone).
     static void SetPresenter(Presenter presenter);
 
     // Every graphic of a canvas in draw order, with where it lands and what the groups above allow.

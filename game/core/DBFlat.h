@@ -49,6 +49,18 @@ public:
         return GetByIndex(int32_t(sum % count));
     }
 
+    // Puts an entry at an index of the table; an index outside it is refused (and logged), never
+    // written past the end.
+    bool Replace(size_t index, Handle entry) {
+        if (index >= assets.size()) {
+            Engine::Debug::LogError("Catalogue: no slot " + std::to_string(index) + " in a table of " +
+                                    std::to_string(assets.size()));
+            return false;
+        }
+        assets[index] = std::move(entry);
+        return true;
+    }
+
     Entry* GetRandom() {
         if (assets.empty()) return nullptr;
         int i = Engine::Random::Range(0, int(assets.size()));

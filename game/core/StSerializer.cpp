@@ -1,5 +1,7 @@
 #include "game/core/StSerializer.h"
 
+#include "engine/serialization/Utf8.h"
+
 #include <cstring>
 
 namespace Game {
@@ -78,32 +80,6 @@ std::vector<float> StSerializer::ToFloats(std::span<const uint8_t> data, size_t*
     return out;
 }
 
-std::string StSerializer::ToString(std::span<const uint8_t> data) {
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(data.size());
-    size_t i = 0, n = data.size();
-    while (i < n) {
-        uint8_t c = data[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= n;
-        uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
-        for (size_t k = 1; ok && k < len; ++k) {
-            if ((data[i + k] >> 6) != 0x2) ok = false;
-            else cp = (cp << 6) | (data[i + k] & 0x3F);
-        }
-        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-                   cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (ok) {
-            out.append(reinterpret_cast<const char*>(data.data() + i), len);
-            i += len;
-        } else {
-            out += kReplacement;
-            ++i;
-        }
-    }
-    return out;
-}
+std::string StSerializer::ToString(std::span<const uint8_t> data) { return Engine::Utf8::Sanitize(data); }
 
 } // namespace Game

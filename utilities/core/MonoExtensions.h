@@ -27,6 +27,10 @@ public:
     // Tasks on `me` that call the action after `time` seconds of game time (once / forever).
     static Engine::TaskHandle DelayedInvoke(Engine::Component* me, std::function<void()> theDelegate, float time);
     static Engine::TaskHandle RepeatInvoke(Engine::Component* me, std::function<void()> theDelegate, float time);
+    // The name piece 2's callers use for DelayedInvoke.
+    static Engine::TaskHandle Coroutine(Engine::Component* me, std::function<void()> theDelegate, float time) {
+        return DelayedInvoke(me, std::move(theDelegate), time);
+    }
 
     // Starts on `me` a HEAD request (5 s time-out); `status` gets true only for a 200 answer.
     // An empty url means the settings' internetCheckUrl.

@@ -23,9 +23,8 @@ State& S() {
 }
 } // namespace
 
-// Kept apart from State so the holder type stays private to the class.
-static std::vector<std::pair<const void*, std::shared_ptr<Engine::LifeToken>>>& Holders() {
-    static std::vector<std::pair<const void*, std::shared_ptr<Engine::LifeToken>>> holders;
+std::vector<TimeManager::Holder>& TimeManager::Holders() {
+    static std::vector<Holder> holders;
     return holders;
 }
 
@@ -51,7 +50,8 @@ void TimeManager::SetTimeScale(float value) {
 }
 
 void TimeManager::Pause(const Engine::Object* pauseHolder) {
-    Add({pauseHolder, pauseHolder ? pauseHolder->Token() : nullptr});
+    // Kept as the Object address, so Unpause and IsPausedBy find it through the same overloads.
+    Add({static_cast<const void*>(pauseHolder), pauseHolder ? pauseHolder->Token() : nullptr});
 }
 
 void TimeManager::Pause(const void* pauseHolder) { Add({pauseHolder, nullptr}); }
@@ -59,14 +59,14 @@ void TimeManager::Pause(const void* pauseHolder) { Add({pauseHolder, nullptr}); 
 void TimeManager::Add(Holder holder) {
     EnsureHooked();
     if (IsPausedBy(holder.id)) return;
-    Holders().emplace_back(holder.id, holder.token);
+    Holders().push_back(std::move(holder));
     if (Holders().size() == 1) ApplyPause();
 }
 
 void TimeManager::Unpause(const void* pauseHolder) {
     EnsureHooked();
     auto& h = Holders();
-    auto it = std::find_if(h.begin(), h.end(), [&](auto& e) { return e.first == pauseHolder; });
+    auto it = std::find_if(h.begin(), h.end(), [&](const Holder& e) { return e.id == pauseHolder; });
     if (it == h.end()) return;
     h.erase(it);
     if (h.empty()) ApplyResume();
@@ -74,7 +74,7 @@ void TimeManager::Unpause(const void* pauseHolder) {
 
 bool TimeManager::IsPausedBy(const void* pauseHolder) {
     auto& h = Holders();
-    return std::any_of(h.begin(), h.end(), [&](auto& e) { return e.first == pauseHolder; });
+    return std::any_of(h.begin(), h.end(), [&](const Holder& e) { return e.id == pauseHolder; });
 }
 
 void TimeManager::ApplyPause() {
@@ -91,10 +91,8 @@ void TimeManager::ApplyResume() {
 
 void TimeManager::OnSceneUnloaded() {
     auto& h = Holders();
-    for (size_t i = h.size(); i-- > 0;) {
-        Holder holder{h[i].first, h[i].second};
-        if (holder.Gone()) h.erase(h.begin() + static_cast<long>(i));
-    }
+    for (size_t i = h.size(); i-- > 0;)
+        if (h[i].Gone()) h.erase(h.begin() + static_cast<long>(i));
     if (h.empty()) ApplyResume();
 }
 

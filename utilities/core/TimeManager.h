@@ -19,7 +19,9 @@ public:
     // Engine objects count as gone once destroyed; any other pointer is just an identity.
     static void Pause(const Engine::Object* pauseHolder);
     static void Pause(const void* pauseHolder);
+    static void Unpause(const Engine::Object* pauseHolder) { Unpause(static_cast<const void*>(pauseHolder)); }
     static void Unpause(const void* pauseHolder);
+    static bool IsPausedBy(const Engine::Object* pauseHolder) { return IsPausedBy(static_cast<const void*>(pauseHolder)); }
     static bool IsPausedBy(const void* pauseHolder);
 
     static Engine::Event<bool>& OnPauseStateChanged();
@@ -31,6 +33,7 @@ private:
         std::shared_ptr<Engine::LifeToken> token;  // set for engine objects
         bool Gone() const { return !id || (token && !token->target); }
     };
+    static std::vector<Holder>& Holders();
     static void Add(Holder holder);
     static void ApplyPause();
     static void ApplyResume();

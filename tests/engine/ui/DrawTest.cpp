@@ -12,7 +12,7 @@ using Drawing = RoadvexTest::UITest;
 
 TEST_F(Drawing, CanvasesInOrderGroupsClipsAndOverlayLast) {
     auto* top = MakeCanvas("Top", 3);
-    Box("OnTop", top, {0, 0}, {10, 10})->GetComponent<Image>()->color = Color::red();
+    Box("OnTop", top, {0, 0}, {10, 10})->GetComponent<UI::Image>()->color = Color::red();
     auto* panel = Box("Panel", canvasGo, {0, 0}, {100, 100});
     panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
     panel->AddComponent<RectMask>();
@@ -54,7 +54,7 @@ TEST_F(Drawing, RichTextOnlyWhereAllowed) {
 
 TEST_F(Drawing, TextWrapsAndAligns) {
     auto* t = Box("T", canvasGo, {0, 0}, {90, 100})->AddComponent<Text>();
-    t->GetComponent<Image>()->SetEnabled(false);
+    t->GetComponent<UI::Image>()->SetEnabled(false);
     t->fontSize = 20;  // 11 px a character with the fixed metrics
     t->alignment = TextAnchor::UpperLeft;
     t->SetText("aaaa bbbb cccc");

@@ -37,7 +37,7 @@ TEST_F(Widgets, HitTestingFollowsSortingOrderAndRaycasters) {
     // A group that does not block lets hits through; a non-target graphic never takes them.
     back->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(EventSystem::RaycastAt({640, 360}), nullptr);
-    over->GetComponent<Image>()->raycastTarget = false;
+    over->GetComponent<UI::Image>()->raycastTarget = false;
     EXPECT_EQ(EventSystem::RaycastAt({490, 360}), nullptr);
 }
 
@@ -102,14 +102,14 @@ TEST_F(Widgets, ToggleSliderAndProgress) {
     auto* tg = Box("Tg", canvasGo, {-300, 0}, {40, 40});
     auto* check = Box("Check", tg, {0, 0}, {30, 30});
     auto* toggle = tg->AddComponent<Toggle>();
-    toggle->graphic = Ref<Graphic>(check->GetComponent<Image>());
+    toggle->graphic = Ref<Graphic>(check->GetComponent<UI::Image>());
     std::vector<bool> seen;
     toggle->onValueChanged.AddListener([&](bool v) { seen.push_back(v); });
     EXPECT_TRUE(EventSystem::Click(tg));
     EXPECT_TRUE(toggle->isOn());
-    EXPECT_TRUE(check->GetComponent<Image>()->enabled());
+    EXPECT_TRUE(check->GetComponent<UI::Image>()->enabled());
     toggle->SetIsOnWithoutNotify(false);
-    EXPECT_FALSE(check->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(check->GetComponent<UI::Image>()->enabled());
     EXPECT_EQ(seen, (std::vector<bool>{true}));
 
     auto* sg = Box("Slider", canvasGo, {0, 0}, {200, 20});
@@ -136,7 +136,7 @@ TEST_F(Widgets, InputFieldTakesUtf8WithLimitMaskAndEndOfEdit) {
     auto* go = Box("Input", canvasGo, {0, 0}, {300, 40});
     auto* label = Box("Label", go, {0, 0}, {300, 40});
     auto* text = label->AddComponent<Text>();
-    label->GetComponent<Image>()->raycastTarget = false;
+    label->GetComponent<UI::Image>()->raycastTarget = false;
     auto* field = go->AddComponent<InputField>();
     field->textComponent = Ref<TextGraphic>(text);
     field->characterLimit = 5;
@@ -236,13 +236,13 @@ TEST_F(Widgets, TweenerComponentsPlayBothWaysAndSnap) {
     int finished = 0;
     ta->onFinished.AddListener([&] { ++finished; });
     ta->ResetToBeginning();
-    EXPECT_FLOAT_EQ(go->GetComponent<Image>()->color.a, 0);
+    EXPECT_FLOAT_EQ(go->GetComponent<UI::Image>()->color.a, 0);
     ta->PlayForward();
     Seconds(0.6f);
-    EXPECT_FLOAT_EQ(go->GetComponent<Image>()->color.a, 1);
+    EXPECT_FLOAT_EQ(go->GetComponent<UI::Image>()->color.a, 1);
     ta->PlayReverse();
     Seconds(0.6f);
-    EXPECT_FLOAT_EQ(go->GetComponent<Image>()->color.a, 0);
+    EXPECT_FLOAT_EQ(go->GetComponent<UI::Image>()->color.a, 0);
     EXPECT_EQ(finished, 2);
     auto* ts = go->AddComponent<TweenScale>();
     ts->to = {2, 2, 2};

@@ -60,6 +60,12 @@ TEST_F(SaveTest, DamagedSavesAreSurvivedAndReported) {
              t.replace(t.find("\"Name\":\"Racer\""), 14, "\"Name\":[1,2]");
              SetRecordText(t);
          }, "'Name'", {OtherKeys, Wallet, Car}},
+        {"wallet blob cut short", [] {
+             auto b = *Player::ins().mnPlayerSave;
+             b.resize(b.size() / 2);
+             Player::ins().mnPlayerSave = b;
+             Player::Save(false, false);
+         }, "cannot read PlayerSave", {OtherKeys, Car}},
         {"wallet blob with a huge length field", [] {
              auto b = *Player::ins().mnPlayerSave;
              // The class record's member count, after the header, the library and the class name.

@@ -4,7 +4,10 @@
 #include "game/core/StPlayerPrefs.h"
 #include "game/core/StSerializer.h"
 
+#include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/serialization/RecordWriter.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@
 using namespace Game;
 
 namespace {
+class CatalogueScene : public RoadvexTest::EngineTest {};
+
 std::shared_ptr<DB0> Table(std::initializer_list<uint8_t> ids) {
     auto t = std::make_shared<DB0>();
     for (auto id : ids) t->assets.push_back(std::make_shared<AssetMain>(id, "e" + std::to_string(id)));
@@ -72,6 +77,32 @@ TEST(Catalogue, EmptyTablesGoneEntriesAndTheSharedCursor) {
         ASSERT_TRUE(e);
         EXPECT_EQ(IndexOf(*shared, e), shared->curIndex);
     }
+}
+
+TEST(Catalogue, ReplaceRefusesASlotOutsideTheTable) {
+    auto t = Table({0, 1});
+    Engine::LogCapture log;
+    EXPECT_TRUE(t->Replace(1, std::make_shared<AssetMain>(1, "new")));
+    EXPECT_EQ(t->assets[1]->assetName, "new");
+    EXPECT_FALSE(t->Replace(2, std::make_shared<AssetMain>(2, "past the end")));
+    EXPECT_EQ(t->assets.size(), 2u);
+    EXPECT_TRUE(log.Contains("no slot 2"));
+}
+
+TEST_F(CatalogueScene, ComponentEntriesThatAreGoneAreSkipped) {
+    DBM0 levels;
+    std::vector<AssetMainM*> made;
+    for (uint8_t id : {3, 4, 5}) {
+        auto* go = Engine::GameObject::Create("level" + std::to_string(id));
+        auto* c = go->AddComponent<AssetMainM>();
+        c->id = id;
+        levels.assets.emplace_back(c);
+        made.push_back(c);
+    }
+    Engine::Object::DestroyImmediate(made[0]->gameObject());
+    EXPECT_EQ(levels.GetByID(4), made[1]);
+    EXPECT_EQ(levels.GetByID(3), nullptr) << "the first entry is gone: an unknown id finds nothing";
+    EXPECT_EQ(levels.GetByIndex(2), made[2]);
 }
 
 TEST(Catalogue, TypedTablesAndNames) {

@@ -137,3 +137,17 @@ TEST_F(SaveTest, DeletePlayerForgetsProgressAndItsFiles) {
 }
 
 TEST(PlayerSettingsRuntime, BuildIsTheAndroidOne) { EXPECT_EQ(PlayerSettingsRuntime::Build(), 110); }
+
+TEST_F(SaveTest, StoreOperationsChangeTheCachedRecordAndSaveIt) {
+    PlayerStore::AddPlayerItem("noads");
+    PlayerStore::AddPlayerItem("noads");
+    PlayerStore::AddPlayerItem("vip");
+    PlayerStore::SetSubscription(true);
+    PlayerStore::SetAdDisabled(true);
+    Restart();
+    auto& s = Player::ins().Store;
+    EXPECT_EQ(s.BuyedItems, (std::vector<std::string>{"noads", "vip"}));
+    EXPECT_TRUE(s.Subscription);
+    EXPECT_TRUE(s.AdDisabled);
+    EXPECT_EQ(s.SubscriptionNextGiftTime, Engine::DateTime::Zero());
+}

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "utilities/core/MonoExtensions.h"
 #include "utilities/core/TinyHttpServer.h"
@@ -240,4 +242,17 @@ TEST_F(MonoExt, BlockingConnectivityCheckRunsOnlyOffTheMainThread) {
     EXPECT_FALSE(off(missing.Url()));
     EXPECT_FALSE(off("http://127.0.0.1:1/"));
     EXPECT_FALSE(off("not a url"));
+}
+
+TEST_F(MonoExt, WorksWithTheToolkitsButtonAndText) {
+    auto* go = GameObject::Create("Widget");
+    auto* button = go->AddComponent<UI::Button>();
+    auto* text = go->AddComponent<UI::Text>();
+    std::string picked;
+    MonoExtensions::AddEventListener(*button, std::string("Left"), [&](const std::string& v) { picked = v; });
+    button->Press();
+    EXPECT_EQ(picked, "Left");
+    text->StartCoroutine(MonoExtensions::UpdateTextAmount(text, 2500, "", " $"));
+    Seconds(0.6f);
+    EXPECT_EQ(text->text(), "2.500 $");
 }

@@ -7,6 +7,17 @@
 using namespace Engine;
 using Utilities::TimeManager;
 
+namespace {
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+// The Object part does not sit at the start of this type.
+struct MixedHolder : Listener, Component {
+    ROADVEX_TYPE(MixedHolder)
+};
+} // namespace
+
 class TimeManagerTest : public RoadvexTest::EngineTest {
 protected:
     std::vector<std::string> events;
@@ -75,6 +86,13 @@ TEST_F(TimeManagerTest, SceneUnloadDropsDestroyedHoldersAndAlwaysResumesWhenNone
     events.clear();
     SceneManager::LoadScene("TmA");
     EXPECT_EQ(events, (Events{"resume", "scale 1.0"}));
+
+    // A component holder whose Object part is not first is still found again by Unpause.
+    auto* mixed = GameObject::Create("Mixed")->AddComponent<MixedHolder>();
+    TimeManager::Pause(mixed);
+    EXPECT_TRUE(TimeManager::IsPausedBy(mixed));
+    TimeManager::Unpause(mixed);
+    EXPECT_FALSE(TimeManager::IsPaused());
 
     // A plain holder is never gone, so it keeps the pause across loads.
     int plain = 0;
