@@ -14,6 +14,7 @@
 #include "engine/window/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEventSink.h"
+#include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/core/SaveStartup.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Game::SaveStartup::Run();
+    Utilities::DeviceOrientationManager::Init();
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);
