@@ -453,11 +453,11 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
         I.opaque.clear();
         I.transparent.clear();
         for (Renderer* r : Renderer::All()) {
-            auto* mr = dynamic_cast<MeshRenderer*>(r);
-            if (!mr || !mr->IsAlive() || !mr->isActiveAndEnabled() || !cam->Sees(mr->layer())) continue;
-            MeshPtr mesh = mr->DrawnMesh();
-            if (!mesh || mesh->triangles.empty()) continue;
-            Matrix4x4 model = mr->transform()->localToWorldMatrix();
+            Renderer* mr = r;
+            if (!mr->IsAlive() || !mr->isActiveAndEnabled() || !cam->Sees(mr->layer())) continue;
+            MeshPtr mesh;
+            Matrix4x4 model;
+            if (!mr->DrawData(mesh, model) || !mesh) continue;
             Bounds b = WorldBounds(model, mesh->bounds());
             if (!BoundsVisible(planes, b)) continue;
             mr->isVisibleFlag = true;
