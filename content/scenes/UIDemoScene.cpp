@@ -73,6 +73,7 @@ UIElement* Card(GameObject& root, Vector2 size, const std::string& title, bool p
     e->disableAnimationSequence.push_back(Play(HideMotion()));
     std::string name = root.name();
     name = name.substr(0, name.find(' '));
+    name = name.substr(name.find('/') + 1);
     e->animationOnComplete.AddListener([name] { UIDemo::Note(name + " shown"); });
     e->onDestroy.AddListener([name] { UIDemo::Note(name + " released"); });
     return e;
