@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
+#include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/core/SaveStartup.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Game::SaveStartup::Run();
+    Utilities::DeviceOrientationManager::Init();
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);

@@ -186,7 +186,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     }
 
     // Blocks along the skyline, then any extra boxes asked for.
-    auto concrete = Lit(Color(0.55f, 0.54f, 0.52f, 1), 0.1f);
+    auto concrete = Lit(Color(0.55f, 0.54f, 0.52f, 1));
     auto brick = Lit(Color(0.5f, 0.3f, 0.22f, 1));
     for (int i = 0; i < 24; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
@@ -196,7 +196,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     }
     if (o.extraBoxes > 0) {
         auto* crates = GameObject::Create("Crates");
-        MaterialPtr mats[3] = {Lit(Color(0.55f, 0.4f, 0.25f, 1)), Lit(Color(0.3f, 0.45f, 0.6f, 1), 0.3f), concrete};
+        MaterialPtr mats[3] = {Lit(Color(0.55f, 0.4f, 0.25f, 1)), Lit(Color(0.3f, 0.45f, 0.6f, 1)), concrete};
         int perRow = 20;
         for (int i = 0; i < o.extraBoxes; ++i) {
             int stack = i / perRow, slot = i % perRow;
@@ -209,7 +209,8 @@ void BuildShowroom(const ShowroomOptions& o) {
 
     if (o.rain) {
         auto* rainGo = GameObject::Create("Rain", camGo->transform());
-        rainGo->transform()->SetLocalPosition(Vector3(0, 9, 12));
+        // Ahead of the camera: streaks right at the lens would cover the screen for nothing.
+        rainGo->transform()->SetLocalPosition(Vector3(0, 9, 16));
         rainGo->transform()->SetEulerAngles(Vector3(90, 0, 0));
         auto* rain = rainGo->AddComponent<ParticleSystem>();
         rain->main.simulationSpace = ParticleSystemSimulationSpace::World;
@@ -217,9 +218,9 @@ void BuildShowroom(const ShowroomOptions& o) {
         rain->main.startSpeed = 11;
         rain->main.gravityModifier = 0.6f;
         rain->main.startSize = 0.028f;
-        rain->main.startColor = Color(0.75f, 0.8f, 0.9f, 0.55f);
+        rain->main.startColor = Color(0.78f, 0.82f, 0.92f, 0.7f);
         rain->main.maxParticles = 6000;
-        rain->emission.rateOverTime = 4500;
+        rain->emission.rateOverTime = 2500;
         rain->shape.shapeType = ParticleSystemShapeType::Box;
         rain->shape.scale = Vector3(34, 30, 1);
         rain->renderer.material = Material::Create("Particles/Alpha Blended");

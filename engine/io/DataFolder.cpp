@@ -31,8 +31,12 @@ fs::path DataFolder::Path() {
         fs::path folder = g_override ? *g_override : DefaultPath();
         std::error_code ec;
         folder = fs::absolute(folder, ec).lexically_normal();
+        // Only a folder we create (or find empty) is marked as ours; a game reset deletes only a
+        // marked folder, so pointing --data-dir at a full folder can never wipe it.
+        bool fresh = !fs::exists(folder, ec) || fs::is_empty(folder, ec);
         if (Files::CreateDirectories(folder) && !Files::Exists(folder / MarkerFile)) {
-            Files::WriteAtomic(folder / MarkerFile, std::string_view("roadvex data folder\n"));
+            if (fresh) Files::WriteAtomic(folder / MarkerFile, std::string_view("roadvex data folder\n"));
+            else Debug::LogWarning("Data folder " + folder.string() + " holds other files; a game reset will not delete it");
         }
         g_resolved = folder;
     }

@@ -32,6 +32,8 @@ public:
     virtual void ReleaseTexture(uint64_t id) {}
     virtual void ReleaseMesh(uint64_t id) {}
     virtual void ReleaseUnused() {}
+    // Waits until every queued draw is done (benchmarks time whole frames with it).
+    virtual void Finish() {}
 };
 
 class Graphics {
@@ -47,6 +49,7 @@ public:
     // Draws the scene and the 2D layer now (what the hooks do each frame).
     static void RenderFrame();
     static const RenderStats& stats();
+    static void Finish() { device().Finish(); }
 
     static bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba);
     // Writes the last drawn frame as PNG; false (and a log line) when there is nothing to read.

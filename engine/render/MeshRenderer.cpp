@@ -25,6 +25,13 @@ Bounds MeshRenderer::bounds() const {
     return Bounds(c, ext * 2.0f);
 }
 
+bool MeshRenderer::DrawData(MeshPtr& mesh, Matrix4x4& model) {
+    mesh = DrawnMesh();
+    if (!mesh || mesh->triangles.empty()) return false;
+    model = transform()->localToWorldMatrix();
+    return true;
+}
+
 MeshRenderer* MeshRenderer::Attach(GameObject* go, MeshPtr mesh, MaterialPtr material) {
     auto* f = go->GetComponent<MeshFilter>();
     if (!f) f = go->AddComponent<MeshFilter>();

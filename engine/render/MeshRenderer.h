@@ -19,6 +19,7 @@ public:
     // The mesh drawn: the MeshFilter's when there is one.
     MeshPtr DrawnMesh() const;
     Bounds bounds() const override;
+    bool DrawData(MeshPtr& mesh, Matrix4x4& model) override;
 
     // One call for the common case: a MeshFilter with `mesh` and a renderer with `material`.
     static MeshRenderer* Attach(GameObject* go, MeshPtr mesh, MaterialPtr material);

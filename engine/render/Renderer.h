@@ -7,7 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 
@@ -42,6 +44,8 @@ public:
     int sortingOrder = 0;
 
     virtual Bounds bounds() const;
+    // What the renderer draws this frame: a mesh and its local-to-world matrix. False draws nothing.
+    virtual bool DrawData(MeshPtr& mesh, Matrix4x4& model) { return false; }
     int layer() const;
 
     static const std::vector<Renderer*>& All();

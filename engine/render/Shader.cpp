@@ -28,6 +28,7 @@ const std::map<std::string, ShaderPtr, std::less<>>& Library() {
         add("Road", ShaderKind::Lit, ShaderQuality::High, true, RenderQueue::Geometry, road);
         add("Road (Low)", ShaderKind::Lit, ShaderQuality::Low, true, RenderQueue::Geometry, road);
         add("Unlit", ShaderKind::Unlit, ShaderQuality::High, false, RenderQueue::Geometry, {"_Color", "_MainTex"});
+        add("Sprites/Default", ShaderKind::Unlit, ShaderQuality::High, false, RenderQueue::Transparent, {"_Color", "_MainTex"});
         add("Transparent", ShaderKind::Transparent, ShaderQuality::High, false, RenderQueue::Transparent,
             {"_Color", "_MainTex", "_EmissionColor"});
         add("Particles/Additive", ShaderKind::ParticleAdditive, ShaderQuality::High, false, RenderQueue::Transparent,

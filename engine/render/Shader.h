@@ -21,7 +21,7 @@ constexpr int Overlay = 4000;
 
 class Shader {
 public:
-    // "Standard", "Standard (Low)", "Standard (High)", "Road", "Road (Wet)", "Unlit", "Transparent",
+    // "Standard", "Standard (Low)", "Standard (High)", "Road", "Road (Low)", "Unlit", "Sprites/Default", "Transparent",
     // "Particles/Additive", "Particles/Alpha Blended", "Skybox", "UI". Unknown names give null.
     static std::shared_ptr<Shader> Find(std::string_view name);
     static const std::vector<std::string>& Names();

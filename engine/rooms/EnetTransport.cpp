@@ -4,7 +4,9 @@
 #include "engine/rooms/LossyLink.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -28,6 +30,26 @@ bool Resolve(const std::string& host, uint16_t port, ENetAddress& out) {
 
 // Big enough that an oversized message still reaches us and gets counted.
 constexpr size_t kHostPacketLimit = 64 * 1024;
+
+// ENet doubles a reliable command's resend timeout on every loss without limit,
+// so on a lossy phone link one unlucky datagram stalls every call behind it for
+// many seconds. We let it back off to twice its usual timeout and no further.
+void CapResendTimeouts(ENetPeer* peer) {
+    enet_uint32 usual = peer->roundTripTime + 4 * peer->roundTripTimeVariance;
+    enet_uint32 cap = std::max<enet_uint32>(200, 2 * usual);
+    bool any = false;
+    enet_uint32 due = 0;
+    for (ENetListIterator it = enet_list_begin(&peer->sentReliableCommands);
+         it != enet_list_end(&peer->sentReliableCommands); it = enet_list_next(it)) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
+        if (command->roundTripTimeout > cap) command->roundTripTimeout = cap;
+        enet_uint32 d = command->sentTime + command->roundTripTimeout;
+        if (!any || ENET_TIME_LESS(d, due)) due = d;
+        any = true;
+    }
+    // ENet looks at its resend timers only from nextTimeout on.
+    if (any && ENET_TIME_LESS(due, peer->nextTimeout)) peer->nextTimeout = due;
+}
 
 } // namespace
 
@@ -81,8 +103,8 @@ uint32_t EnetTransport::Connect(const std::string& host, uint16_t port, int chan
     impl_->host = enet_host_create(nullptr, 1, static_cast<size_t>(channels), 0, 0);
     if (!impl_->host) return 0;
     impl_->host->maximumPacketSize = kHostPacketLimit;
-    if (conditions_.Active()) {
-        impl_->link = std::make_unique<LossyLink>(conditions_);
+    if (conditions_) {
+        impl_->link = std::make_unique<LossyLink>(*conditions_);
         if (!impl_->link->Open(address.host, address.port)) {
             Close();
             return 0;
@@ -96,6 +118,11 @@ uint32_t EnetTransport::Connect(const std::string& host, uint16_t port, int chan
         return 0;
     }
     return impl_->Adopt(peer);
+}
+
+void EnetTransport::SetLinkConditions(const std::optional<LinkConditions>& conditions) {
+    conditions_ = conditions;
+    if (impl_->link && conditions) impl_->link->SetConditions(*conditions);
 }
 
 void EnetTransport::Close() {
@@ -119,6 +146,7 @@ uint16_t EnetTransport::LocalPort() const {
 void EnetTransport::Service(std::vector<TransportEvent>& events, int timeoutMs) {
     if (!impl_->host) return;
     if (impl_->link) impl_->link->Pump();
+    for (auto& [id, peer] : impl_->peers) CapResendTimeouts(peer);
     ENetEvent event;
     // Bounded, so a flood cannot keep us here forever.
     for (int i = 0; i < 8192; ++i) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     bool Listen(const std::string& bindAddress, uint16_t port, size_t maxPeers, int channels);
     // Client side: a host with one outgoing peer. Returns the peer id, 0 on failure.
     uint32_t Connect(const std::string& host, uint16_t port, int channels);
-    // Applies to the next Connect; the datagrams then run through a LossyLink.
-    void SetLinkConditions(const LinkConditions& conditions) { conditions_ = conditions; }
+    // With conditions, the next Connect runs its datagrams through a LossyLink;
+    // while connected, new conditions apply at once.
+    void SetLinkConditions(const std::optional<LinkConditions>& conditions);
     void Close();
     bool IsOpen() const;
     uint16_t LocalPort() const;
@@ -54,7 +56,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    LinkConditions conditions_;
+    std::optional<LinkConditions> conditions_;
 };
 
 } // namespace Engine::Rooms

@@ -10,8 +10,6 @@ struct LinkConditions {
     double loss = 0.0;       // chance a datagram is lost, 0..1
     double duplicate = 0.0;  // chance a datagram arrives twice, 0..1
     uint32_t seed = 1;
-
-    bool Active() const { return latencyMs > 0 || jitterMs > 0 || loss > 0.0 || duplicate > 0.0; }
 };
 
 } // namespace Engine::Rooms

@@ -22,6 +22,8 @@ public:
     // upstreamHost is an IPv4 address in network byte order.
     bool Open(uint32_t upstreamHost, uint16_t upstreamPort);
     uint16_t Port() const { return port_; }
+    // Applies to datagrams from now on; those on their way keep their delay.
+    void SetConditions(const LinkConditions& conditions) { conditions_ = conditions; }
     // Takes in what has arrived and sends what is due; call it often.
     void Pump();
 

@@ -21,12 +21,33 @@ bool NetworkView::IsMine() const {
     return owner == 0 ? client.IsMasterClient() : owner == client.LocalActorNumber();
 }
 
-void NetworkView::Observe(StreamObserver* observer) {
-    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
-        observers_.push_back(observer);
+void NetworkView::OnCall(const std::string& method, CallHandler handler, Ref<Component> owner) {
+    bool checked = static_cast<bool>(owner);
+    calls_[method] = Handler{std::move(handler), std::move(owner), checked};
 }
 
-void NetworkView::StopObserving(StreamObserver* observer) { std::erase(observers_, observer); }
+bool NetworkView::AnswersCall(const std::string& method) const {
+    auto it = calls_.find(method);
+    return it != calls_.end() && it->second.Alive();
+}
+
+void NetworkView::Observe(StreamObserver* observer, Ref<Component> owner) {
+    if (!observer) return;
+    StopObserving(observer);
+    bool checked = static_cast<bool>(owner);
+    observers_.push_back({observer, std::move(owner), checked});
+}
+
+void NetworkView::StopObserving(StreamObserver* observer) {
+    std::erase_if(observers_, [observer](const Observer& o) { return o.observer == observer; });
+}
+
+std::vector<StreamObserver*> NetworkView::Observers() const {
+    std::vector<StreamObserver*> out;
+    for (auto& o : observers_)
+        if (o.Alive()) out.push_back(o.observer);
+    return out;
+}
 
 bool NetworkView::Rpc(const std::string& method, CallTarget target, bool buffered, std::vector<CallArgument> args) {
     if (!registry_) {
@@ -38,8 +59,10 @@ bool NetworkView::Rpc(const std::string& method, CallTarget target, bool buffere
 
 bool NetworkView::Dispatch(const RemoteCall& call) const {
     auto it = calls_.find(call.method);
-    if (it == calls_.end()) return false;
-    it->second(call);
+    if (it == calls_.end() || !it->second.Alive()) return false;
+    // A copy: the handler may replace itself.
+    CallHandler handler = it->second.call;
+    handler(call);
     return true;
 }
 

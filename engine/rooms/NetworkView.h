@@ -1,6 +1,7 @@
 #pragma once
 // A networked view: the id remote calls and stream data are addressed to, its
 // owner, the calls it answers and the observers it streams.
+#include "engine/core/Component.h"
 #include "engine/rooms/RemoteCall.h"
 #include "engine/rooms/StreamObserver.h"
 
@@ -31,11 +32,15 @@ public:
     bool IsSceneView() const { return OwnerActor() == 0; }
     bool IsMine() const;
 
-    void OnCall(const std::string& method, CallHandler handler) { calls_[method] = std::move(handler); }
-    bool AnswersCall(const std::string& method) const { return calls_.count(method) > 0; }
-    void Observe(StreamObserver* observer);
+    // A component that answers a call or observes the stream is passed as its
+    // owner: once it is destroyed it is skipped, so a handler never runs on a dead
+    // component. Disabled components still get their data.
+    void OnCall(const std::string& method, CallHandler handler, Ref<Component> owner = {});
+    bool AnswersCall(const std::string& method) const;
+    void Observe(StreamObserver* observer, Ref<Component> owner = {});
     void StopObserving(StreamObserver* observer);
-    const std::vector<StreamObserver*>& Observers() const { return observers_; }
+    // The live observers, in the order they were added.
+    std::vector<StreamObserver*> Observers() const;
 
     // Sends a call on this view through the registry's client.
     bool Rpc(const std::string& method, CallTarget target, bool buffered, std::vector<CallArgument> args = {});
@@ -50,8 +55,20 @@ private:
     ViewRegistry* registry_ = nullptr;
     int id_ = 0;
     int owner_ = -1;
-    std::map<std::string, CallHandler> calls_;
-    std::vector<StreamObserver*> observers_;
+    struct Handler {
+        CallHandler call;
+        Ref<Component> owner;
+        bool checked;  // has an owner whose life decides
+        bool Alive() const { return !checked || static_cast<bool>(owner); }
+    };
+    struct Observer {
+        StreamObserver* observer;
+        Ref<Component> owner;
+        bool checked;
+        bool Alive() const { return !checked || static_cast<bool>(owner); }
+    };
+    std::map<std::string, Handler> calls_;
+    std::vector<Observer> observers_;
     int streamSender_ = 0;
     uint32_t streamSequence_ = 0;
 };

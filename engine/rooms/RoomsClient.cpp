@@ -1,6 +1,8 @@
 #include "engine/rooms/RoomsClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/rooms/NetworkView.h"
 
 #include <algorithm>
@@ -39,17 +41,57 @@ RoomsClient::RoomsClient(RoomsSettings settings) : settings_(std::move(settings)
     SetSerializationRate(settings_.serializationRate);
 }
 
-RoomsClient::~RoomsClient() {
+RoomsClient::~RoomsClient() { ResetQuietly(); }
+
+namespace {
+void AddServiceHook() {
+    // Early in the frame, before the web client, so room news is there for Update.
+    Runtime::AddHook(HookPhase::FrameBegin, [] { RoomsClient::Main().Service(); }, -110);
+}
+} // namespace
+
+RoomsClient& RoomsClient::Main() {
+    static RoomsClient client;
+    static const bool attached = [] {
+        client.SetClock([] { return Time::unscaledTimeAsDouble(); });
+        AddServiceHook();
+        Runtime::AddResetHandler([] {
+            client.ResetQuietly();
+            AddServiceHook();
+        });
+        return true;
+    }();
+    (void)attached;
+    return client;
+}
+
+void RoomsClient::ResetQuietly() {
+    listeners_.clear();
     if (transport_.IsOpen()) {
-        transport_.Flush();
+        FlushOutgoing();
         transport_.DisconnectNow(peer_);
         transport_.Close();
     }
+    link_ = Link::Disconnected;
+    pending_ = Pending::None;
+    awaitingLeft_ = cancelledJoins_ = 0;
+    reportFailedConnect_ = false;
+    offline_ = false;
+    queueRunning_ = true;
+    incoming_.clear();
+    outgoing_.clear();
+    nextSend_ = nextSerialize_ = 0;
+    ClearRoom();
 }
 
 void RoomsClient::SetSendRate(int perSecond) { settings_.sendRate = std::clamp(perSecond, 1, 1000); }
 
 void RoomsClient::SetSerializationRate(int perSecond) { settings_.serializationRate = std::clamp(perSecond, 1, 1000); }
+
+void RoomsClient::SetLinkConditions(const LinkConditions& conditions) {
+    settings_.link = conditions;
+    transport_.SetLinkConditions(conditions);
+}
 
 double RoomsClient::Now() const { return clock_ ? clock_() : SteadySeconds(); }
 
@@ -285,6 +327,9 @@ void RoomsClient::Service() {
         incoming_.pop_front();
         Process(in);
     }
+    // A clock that jumped back (a runtime reset) must not stall the ticks.
+    if (nextSerialize_ - now > 1.0 / settings_.serializationRate) nextSerialize_ = now;
+    if (nextSend_ - now > 1.0 / settings_.sendRate) nextSend_ = now;
     if (now >= nextSerialize_) {
         nextSerialize_ = now + 1.0 / settings_.serializationRate;
         if (queueRunning_) StreamViews();

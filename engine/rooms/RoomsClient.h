@@ -23,6 +23,12 @@ public:
     RoomsClient(const RoomsClient&) = delete;
     RoomsClient& operator=(const RoomsClient&) = delete;
 
+    // The game's client: serviced at the start of every frame on engine
+    // (unscaled) time; a runtime reset drops it back to a fresh state.
+    static RoomsClient& Main();
+    // Drops connection, room, listeners and offline mode without notifying anyone.
+    void ResetQuietly();
+
     const RoomsSettings& Settings() const { return settings_; }
     // Takes effect on the next connect.
     void SetSettings(const RoomsSettings& settings) { settings_ = settings; }
@@ -30,6 +36,8 @@ public:
     int SendRate() const { return settings_.sendRate; }
     void SetSerializationRate(int perSecond);
     int SerializationRate() const { return settings_.serializationRate; }
+    // Tests: changes the simulated network of a client that connected with one.
+    void SetLinkConditions(const LinkConditions& conditions);
     // Seconds; the steady clock unless a test or the frame loop gives another.
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 

@@ -16,7 +16,7 @@ struct RoomsSettings {
     int sendRate = 20;           // outgoing flushes per second
     int serializationRate = 10;  // stream writes per second
     int connectTimeoutMs = 5000;
-    LinkConditions link;         // tests only: a simulated bad network
+    std::optional<LinkConditions> link;  // tests only: a simulated network in between
 
     // Reads "serverAddress", "port", "appId", "sendRate", "serializationRate",
     // "connectTimeoutMs"; a missing member keeps its default. Empty on a broken file.

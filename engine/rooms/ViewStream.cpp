@@ -45,29 +45,29 @@ bool ViewStream::Take(uint8_t tag, float* v, int n) {
 
 void ViewStream::Write(float v) { Put(kFloat, &v, 1); }
 
-void ViewStream::WriteVector(float x, float y, float z) {
-    float v[3] = {x, y, z};
-    Put(kVector, v, 3);
+void ViewStream::Write(const Vector3& v) {
+    float f[3] = {v.x, v.y, v.z};
+    Put(kVector, f, 3);
 }
 
-void ViewStream::WriteQuaternion(float x, float y, float z, float w) {
-    float v[4] = {x, y, z, w};
-    Put(kQuaternion, v, 4);
+void ViewStream::Write(const Quaternion& q) {
+    float f[4] = {q.x, q.y, q.z, q.w};
+    Put(kQuaternion, f, 4);
 }
 
 bool ViewStream::Read(float& v) { return Take(kFloat, &v, 1); }
 
-bool ViewStream::ReadVector(float& x, float& y, float& z) {
-    float v[3] = {x, y, z};
-    if (!Take(kVector, v, 3)) return false;
-    x = v[0], y = v[1], z = v[2];
+bool ViewStream::Read(Vector3& v) {
+    float f[3];
+    if (!Take(kVector, f, 3)) return false;
+    v = Vector3(f[0], f[1], f[2]);
     return true;
 }
 
-bool ViewStream::ReadQuaternion(float& x, float& y, float& z, float& w) {
-    float v[4] = {x, y, z, w};
-    if (!Take(kQuaternion, v, 4)) return false;
-    x = v[0], y = v[1], z = v[2], w = v[3];
+bool ViewStream::Read(Quaternion& q) {
+    float f[4];
+    if (!Take(kQuaternion, f, 4)) return false;
+    q = Quaternion(f[0], f[1], f[2], f[3]);
     return true;
 }
 

@@ -2,6 +2,9 @@
 // The values one view streams per update: floats, vectors and quaternions, read
 // back in the order they were written. Each value carries its kind, so a reader
 // that expects something else fails cleanly instead of reading garbage.
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,22 +21,19 @@ public:
     const std::vector<uint8_t>& Data() const { return data_; }
 
     void Write(float v);
-    void WriteVector(float x, float y, float z);
-    void WriteQuaternion(float x, float y, float z, float w);
+    void Write(const Vector3& v);
+    void Write(const Quaternion& q);
+    // False (and the value untouched) when the next value is not of that kind.
     bool Read(float& v);
-    bool ReadVector(float& x, float& y, float& z);
-    bool ReadQuaternion(float& x, float& y, float& z, float& w);
-
-    // Any type with x, y, z (and w) members: the engine's vector and quaternion.
-    template <class V> void WriteVector(const V& v) { WriteVector(v.x, v.y, v.z); }
-    template <class V> bool ReadVector(V& v) { return ReadVector(v.x, v.y, v.z); }
-    template <class Q> void WriteQuaternion(const Q& q) { WriteQuaternion(q.x, q.y, q.z, q.w); }
-    template <class Q> bool ReadQuaternion(Q& q) { return ReadQuaternion(q.x, q.y, q.z, q.w); }
+    bool Read(Vector3& v);
+    bool Read(Quaternion& q);
 
     // One call for both sides: the owner writes, the copies read.
-    void Serialize(float& v) { writing_ ? Write(v) : void(Read(v)); }
-    template <class V> void SerializeVector(V& v) { writing_ ? WriteVector(v) : void(ReadVector(v)); }
-    template <class Q> void SerializeQuaternion(Q& q) { writing_ ? WriteQuaternion(q) : void(ReadQuaternion(q)); }
+    template <class T>
+    void Serialize(T& value) {
+        if (writing_) Write(value);
+        else Read(value);
+    }
 
 private:
     ViewStream(bool writing, std::vector<uint8_t> data) : writing_(writing), data_(std::move(data)) {}

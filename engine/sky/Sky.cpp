@@ -130,8 +130,9 @@ void Sky::Refresh() {
     float bright = std::max(0.0f, Atmosphere.brightness);
     float fog = Mathf::Clamp01(Atmosphere.fogginess);
 
-    Color dayZenith(0.16f / (0.6f + 0.4f * ray), 0.38f, 0.92f, 1);
-    Color dayHorizon(0.66f, 0.78f, 0.92f, 1);
+    // More Rayleigh scattering: a deeper blue overhead and a warmer, hazier horizon.
+    Color dayZenith(0.16f / (0.5f + 0.5f * ray), 0.38f / (0.8f + 0.2f * ray), 0.92f, 1);
+    Color dayHorizon = Mix(Color(0.66f, 0.78f, 0.92f, 1), Color(0.95f, 0.72f, 0.5f, 1), 0.1f * std::max(0.0f, ray - 1));
     Color nightZenith(0.008f, 0.012f, 0.035f, 1), nightHorizon(0.03f, 0.04f, 0.08f, 1);
     Color duskTint(1.0f, 0.45f, 0.18f, 1);
 

@@ -15,6 +15,7 @@ struct Sprite {
     Rect region;              // pixels in the texture, from its bottom-left
     Vector4 border{0, 0, 0, 0};  // left, bottom, right, top, for sliced drawing
     float pixelsPerUnit = 100;
+    Vector2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left; world-space sprites turn about it
 
     Rect uv() const;
     Vector2 size() const { return {region.width, region.height}; }

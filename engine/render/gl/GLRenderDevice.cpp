@@ -29,7 +29,7 @@ using namespace GL;
 
 namespace {
 
-enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8 };
+enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8, kLightmap = 16 };
 
 struct Program {
     GLuint id = 0;
@@ -124,6 +124,14 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
     return {add(r3, r0, 1), add(r3, r0, -1), add(r3, r1, 1), add(r3, r1, -1), add(r3, r2, 1), add(r3, r2, -1)};
 }
 
+Bounds WorldBounds(const Matrix4x4& m, const Bounds& b) {
+    Vector3 e = b.extents;
+    Vector3 ext(std::abs(m(0, 0)) * e.x + std::abs(m(0, 1)) * e.y + std::abs(m(0, 2)) * e.z,
+                std::abs(m(1, 0)) * e.x + std::abs(m(1, 1)) * e.y + std::abs(m(1, 2)) * e.z,
+                std::abs(m(2, 0)) * e.x + std::abs(m(2, 1)) * e.y + std::abs(m(2, 2)) * e.z);
+    return Bounds(m.MultiplyPoint3x4(b.center), ext * 2.0f);
+}
+
 bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
     for (const auto& p : planes) {
         float r = b.extents.x * std::abs(p.x) + b.extents.y * std::abs(p.y) + b.extents.z * std::abs(p.z);
@@ -136,7 +144,7 @@ bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
 
 struct GLRenderDevice::Impl {
     std::map<int, Program> scenePrograms;
-    Program sky, particleAdd, particleAlpha, ui;
+    Program sky, particleAdd, particleAlpha, ui, depthOnly;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<uint64_t> deadMeshes, deadTextures;
@@ -146,6 +154,7 @@ struct GLRenderDevice::Impl {
     std::vector<float> instanceData;
     std::vector<float> particleData;
     std::vector<DrawItem> opaque, transparent;
+    std::vector<std::pair<size_t, size_t>> runs;
     std::string rendererName;
 
     Program& SceneProgram(int variant) {
@@ -156,6 +165,7 @@ struct GLRenderDevice::Impl {
         if (variant & kTransparent) d += "#define TRANSPARENT\n";
         if (variant & kRoad) d += "#define ROAD\n";
         if (variant & kHigh) d += "#define HIGH\n";
+        if (variant & kLightmap) d += "#define LIGHTMAP\n";
         Program p = Link(kSceneVertex, kSceneFragment, d);
         return scenePrograms.emplace(variant, p).first->second;
     }
@@ -186,7 +196,8 @@ struct GLRenderDevice::Impl {
         bool mips = t2->mipmaps() && t2->filterMode != FilterMode::Point;
         if (mips) GenerateMipmap(GL_TEXTURE_2D);
         GLint mag = t2->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        // Blending two mip levels costs a software rasteriser dearly; only Trilinear asks for it.
+        GLint min = !mips ? mag : t2->filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
         TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         GLint wrap = t2->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -283,7 +294,7 @@ struct GLRenderDevice::Impl {
         Uniform2f(sky.Loc("uCloudOffset"), look.cloudOffset.x, look.cloudOffset.y);
         Uniform1f(sky.Loc("uStars"), look.stars);
         Uniform1f(sky.Loc("uContrast"), look.contrast);
-        Uniform1i(sky.Loc("uOctaves"), look.quality <= 0 ? 2 : look.quality == 1 ? 4 : 5);
+        Uniform1i(sky.Loc("uOctaves"), look.quality <= 0 ? 2 : look.quality == 1 ? 3 : 5);
         DepthMask(GL_FALSE);
         DepthFunc(GL_LEQUAL);
         BindVertexArray(skyVao);
@@ -323,6 +334,7 @@ std::unique_ptr<GLRenderDevice> GLRenderDevice::Create(GL::ProcLoader loader) {
     I.particleAdd = Link(kParticleVertex, kParticleFragment, "#define ADDITIVE\n");
     I.particleAlpha = Link(kParticleVertex, kParticleFragment, "");
     I.ui = Link(kUiVertex, kUiFragment, "");
+    I.depthOnly = Link(kSceneVertex, kDepthFragment, "");
     if (!I.sky.id || !I.ui.id || !I.SceneProgram(kHigh).id) {
         Debug::LogError("OpenGL renderer: built-in shaders failed");
         return nullptr;
@@ -349,7 +361,9 @@ std::unique_ptr<GLRenderDevice> GLRenderDevice::Create(GL::ProcLoader loader) {
     BindBuffer(GL_ELEMENT_ARRAY_BUFFER, I.uiEbo);
     BindVertexArray(0);
 
-    I.white = Texture2D::Solid(Color::white(), 2);
+    I.white = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    I.white->Fill(Color::white());
+    I.white->Apply();
     I.softDot = Texture2D::Create(32, 32, TextureFormat::RGBA32, true);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -367,6 +381,7 @@ std::string GLRenderDevice::name() const { return "OpenGL (" + impl_->rendererNa
 void GLRenderDevice::ReleaseTexture(uint64_t id) { impl_->deadTextures.push_back(id); }
 void GLRenderDevice::ReleaseMesh(uint64_t id) { impl_->deadMeshes.push_back(id); }
 void GLRenderDevice::ReleaseUnused() { impl_->FreeDead(); }
+void GLRenderDevice::Finish() { GL::Finish(); }
 
 void GLRenderDevice::RenderScene(RenderStats& stats) {
     auto& I = *impl_;
@@ -393,6 +408,7 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
     Color lightColor = sun ? sun->color * sun->intensity : Color::black();
     bool high = !QualitySettings::UseLowShaders();
     float fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
+    const bool depthPrepass = false;
     bool reflCube = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
 
     Enable(GL_DEPTH_TEST);
@@ -437,15 +453,15 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
         I.opaque.clear();
         I.transparent.clear();
         for (Renderer* r : Renderer::All()) {
-            auto* mr = dynamic_cast<MeshRenderer*>(r);
-            if (!mr || !mr->IsAlive() || !mr->isActiveAndEnabled() || !cam->Sees(mr->layer())) continue;
-            MeshPtr mesh = mr->DrawnMesh();
-            if (!mesh || mesh->triangles.empty()) continue;
-            Bounds b = mr->bounds();
+            Renderer* mr = r;
+            if (!mr->IsAlive() || !mr->isActiveAndEnabled() || !cam->Sees(mr->layer())) continue;
+            MeshPtr mesh;
+            Matrix4x4 model;
+            if (!mr->DrawData(mesh, model) || !mesh) continue;
+            Bounds b = WorldBounds(model, mesh->bounds());
             if (!BoundsVisible(planes, b)) continue;
             mr->isVisibleFlag = true;
             ++stats.renderersDrawn;
-            Matrix4x4 model = mr->transform()->localToWorldMatrix();
             int slots = static_cast<int>(mr->sharedMaterials().size());
             for (int s = 0; s < slots; ++s) {
                 MaterialPtr mat = mr->DrawnMaterial(s);
@@ -469,8 +485,12 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
                 if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= kTransparent;
                 if (sh.road()) v |= kRoad;
                 if (high && sh.quality() == ShaderQuality::High) v |= kHigh;
+                if (lm) v |= kLightmap;
                 it.variant = v;
-                it.distance = (b.center - camPos).sqrMagnitude();
+                // Distance to the box, not its centre: a long road under the camera is near.
+                Vector3 lo = b.min(), hi = b.max();
+                Vector3 q(std::clamp(camPos.x, lo.x, hi.x), std::clamp(camPos.y, lo.y, hi.y), std::clamp(camPos.z, lo.z, hi.z));
+                it.distance = (q - camPos).sqrMagnitude();
                 auto tex = block ? block->GetTexture("_MainTex") : nullptr;
                 it.textureKey = tex ? tex->id() : 0;
                 if (mat->renderQueue() >= RenderQueue::Transparent || (v & kTransparent)) I.transparent.push_back(it);
@@ -482,7 +502,8 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
             if (a.material != b.material) return a.material < b.material;
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
             if (a.lightmap != b.lightmap) return a.lightmap < b.lightmap;
-            return a.textureKey < b.textureKey;
+            if (a.textureKey != b.textureKey) return a.textureKey < b.textureKey;
+            return a.distance < b.distance;  // near first, so depth testing rejects what is hidden
         });
         std::sort(I.transparent.begin(), I.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material->renderQueue() != b.material->renderQueue()) return a.material->renderQueue() < b.material->renderQueue();
@@ -563,12 +584,7 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
                 float wet = it.block && it.block->Has("_Wetness") ? it.block->GetFloat("_Wetness") : it.material->GetFloat("_Wetness", 0);
                 Uniform1f(p.Loc("uWetness"), wet);
             }
-            if (it.lightmap >= 0) {
-                I.Bind2D(1, LightmapSettings::At(it.lightmap).get());
-                Uniform1i(p.Loc("uUseLightmap"), 1);
-            } else {
-                Uniform1i(p.Loc("uUseLightmap"), 0);
-            }
+            if (it.lightmap >= 0) I.Bind2D(1, LightmapSettings::At(it.lightmap).get());
             GpuMesh* gm = I.MeshFor(it.mesh);
             BindVertexArray(gm->vao);
             BindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
@@ -581,10 +597,12 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
             stats.triangles += gm->indexCount / 3 * static_cast<int>(count);
         };
 
-        // Opaque: instanced runs of equal mesh, material and lightmap.
+        // Opaque: instanced runs of equal mesh, material and lightmap, the run with the nearest
+        // member first so that depth testing throws away hidden fragments early.
         Disable(GL_BLEND);
         if (!I.opaque.empty()) {
             fillInstances(I.opaque);
+            I.runs.clear();
             size_t start = 0;
             for (size_t i = 1; i <= I.opaque.size(); ++i) {
                 const auto& a = I.opaque[start];
@@ -594,9 +612,37 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
                         a.textureKey == b.textureKey)
                         continue;
                 }
-                drawRun(I.opaque, start, i - start);
+                I.runs.push_back({start, i - start});
                 start = i;
             }
+            std::stable_sort(I.runs.begin(), I.runs.end(), [&](const auto& x, const auto& y) {
+                return I.opaque[x.first].distance < I.opaque[y.first].distance;
+            });
+            // Optionally depth first, then shade each visible pixel once. Off by default: on a
+            // software rasteriser the second vertex pass costs more than the overdraw it saves.
+            if (I.depthOnly.id && depthPrepass) {
+                UseProgram(I.depthOnly.id);
+                boundVariant = -1;
+                UniformMatrix4fv(I.depthOnly.Loc("uViewProj"), 1, GL_FALSE, vp.m);
+                ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                for (const auto& [first, count] : I.runs) {
+                    GpuMesh* gm = I.MeshFor(I.opaque[first].mesh);
+                    BindVertexArray(gm->vao);
+                    BindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
+                    const GLsizei stride = kInstanceFloats * sizeof(float);
+                    for (int a = 0; a < 7; ++a)
+                        VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                                            reinterpret_cast<void*>((first * kInstanceFloats + a * 4) * sizeof(float)));
+                    DrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+                    ++stats.drawCalls;
+                }
+                ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                DepthFunc(GL_LEQUAL);
+                DepthMask(GL_FALSE);
+            }
+            for (const auto& [first, count] : I.runs) drawRun(I.opaque, first, count);
+            DepthFunc(GL_LESS);
+            DepthMask(GL_TRUE);
         }
 
         if (cam->clearFlags == CameraClearFlags::Skybox) {

@@ -22,6 +22,7 @@ public:
     void ReleaseTexture(uint64_t id) override;
     void ReleaseMesh(uint64_t id) override;
     void ReleaseUnused() override;
+    void Finish() override;
 
     struct Impl;
 

@@ -20,16 +20,21 @@ uniform vec4 uMainTexST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+#ifdef LIGHTMAP
 out vec2 vUV2;
+#endif
 out vec4 vColor;
 out vec3 vEmission;
+invariant gl_Position;  // the depth pre-pass and the shading pass must agree to the bit
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;  // non-uniform scale is rare here; normalised per fragment
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+#ifdef LIGHTMAP
     vUV2 = aUV2 * iLightmapST.xy + iLightmapST.zw;
+#endif
     vColor = aColor * iColor;
     vEmission = iEmission.rgb;
     gl_Position = uViewProj * world;
@@ -40,13 +45,14 @@ inline constexpr const char* kSceneFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
+#ifdef LIGHTMAP
 in vec2 vUV2;
+uniform sampler2D uLightmap;
+#endif
 in vec4 vColor;
 in vec3 vEmission;
 uniform sampler2D uMainTex;
-uniform sampler2D uLightmap;
 uniform samplerCube uReflection;
-uniform int uUseLightmap;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDir;     // the way the light travels
 uniform vec3 uLightColor;   // colour times intensity
@@ -87,12 +93,11 @@ void main() {
     wet = clamp(uWetness, 0.0, 1.0);
     albedo.rgb *= 1.0 - 0.5 * wet;
 #endif
-    vec3 light;
-    if (uUseLightmap == 1) {
-        light = texture(uLightmap, vUV2).rgb * 2.0;
-    } else {
-        light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
-    }
+#ifdef LIGHTMAP
+    vec3 light = texture(uLightmap, vUV2).rgb * 2.0;
+#else
+    vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+#endif
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -126,6 +131,11 @@ void main() {
 }
 )";
 
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
 inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
@@ -154,8 +164,17 @@ uniform float uContrast;
 uniform int uOctaves;
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Hash3(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+// Integer hashes: far cheaper than sin() on a software rasteriser.
+float Mix32(uint h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return float(h) * (1.0 / 4294967296.0);
+}
+float Hash(vec2 p) { ivec2 i = ivec2(p); return Mix32(uint(i.x) * 0x9E3779B1u + uint(i.y) * 0x85EBCA77u); }
+float Hash3(vec3 p) { ivec3 i = ivec3(p); return Mix32(uint(i.x) * 0x9E3779B1u + uint(i.y) * 0x85EBCA77u + uint(i.z) * 0xC2B2AE3Du); }
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     f = f * f * (3.0 - 2.0 * f);

@@ -51,6 +51,7 @@ TEST(Files, MoveAsideNeverOverwritesAnEarlierBackup) {
 
 TEST(Files, DeleteTreeOnlyRemovesAMarkedFolder) {
     RoadvexTest::TempDataFolder dir;
+    DataFolder::Path();  // marks the (empty) folder as the game's
     LogCapture log;
     fs::path unmarked = dir.Path() / "other";
     Files::WriteAtomic(unmarked / "keep", std::string_view("x"));
@@ -84,4 +85,12 @@ TEST(DataFolder, FollowsXdgThenHomeAndTheOverride) {
     DataFolder::SetPath(dir.Path() / "chosen");
     EXPECT_EQ(DataFolder::Path(), dir.Path() / "chosen");
     EXPECT_TRUE(Files::Exists(dir.Path() / "chosen" / DataFolder::MarkerFile)) << "created on first use";
+
+    // A folder that already holds other things is used but never marked, so never wiped.
+    Files::WriteAtomic(dir.Path() / "full" / "notes.txt", std::string_view("mine"));
+    DataFolder::SetPath(dir.Path() / "full");
+    EXPECT_EQ(DataFolder::Path(), dir.Path() / "full");
+    EXPECT_FALSE(Files::Exists(dir.Path() / "full" / DataFolder::MarkerFile));
+    EXPECT_FALSE(Files::DeleteTree(DataFolder::Path(), DataFolder::MarkerFile));
+    EXPECT_TRUE(Files::Exists(dir.Path() / "full" / "notes.txt"));
 }

@@ -52,7 +52,9 @@ TEST_F(ShowroomImageTest, RainIsDrawnOverTheScene) {
     rain->Clear();
     rain->Pause();
     auto dry = Render();
-    EXPECT_GT(wet.Diff(dry), 0.5f);
+    int changed = 0;
+    for (size_t i = 0; i < wet.rgba.size(); i += 4) changed += std::abs(wet.rgba[i + 2] - dry.rgba[i + 2]) > 8;
+    EXPECT_GT(changed, wet.width * wet.height / 100) << "rain streaks cover under 1% of the frame";
 }
 
 } // namespace

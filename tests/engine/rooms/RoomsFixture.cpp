@@ -41,7 +41,7 @@ ServerThread::~ServerThread() {
 
 bool Recorder::Saw(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
 
-Player::Player(uint16_t port, const std::string& version, LinkConditions link) {
+Player::Player(uint16_t port, const std::string& version, std::optional<LinkConditions> link) {
     RoomsSettings s;
     s.port = port;
     s.gameVersion = version;
@@ -80,7 +80,7 @@ bool PumpUntil(const std::vector<RoomsClient*>& clients, const std::function<boo
     return done();
 }
 
-bool Connect(const std::vector<Player*>& players) {
+bool Connect(const std::vector<Player*>& players, double seconds) {
     std::vector<RoomsClient*> clients;
     for (auto* p : players) {
         p->client.ConnectUsingSettings(p->client.Settings().gameVersion);
@@ -88,7 +88,7 @@ bool Connect(const std::vector<Player*>& players) {
     }
     return PumpUntil(clients, [&] {
         return std::all_of(players.begin(), players.end(), [](Player* p) { return p->client.IsConnectedAndReady(); });
-    });
+    }, seconds);
 }
 
 } // namespace RoomsTest

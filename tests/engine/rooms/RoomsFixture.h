@@ -55,7 +55,7 @@ public:
 // A client with a recorder and one scene view (id 7) that logs the calls
 // "rTest" (int argument) and the names of every other call it answers.
 struct Player {
-    explicit Player(uint16_t port, const std::string& version = "v1", LinkConditions link = {});
+    explicit Player(uint16_t port, const std::string& version = "v1", std::optional<LinkConditions> link = {});
     RoomsClient client;
     Recorder recorder;
     NetworkView scene;
@@ -74,6 +74,6 @@ private:
 
 // Services every client until done() or the deadline (seconds).
 bool PumpUntil(const std::vector<RoomsClient*>& clients, const std::function<bool()>& done, double seconds = 3.0);
-bool Connect(const std::vector<Player*>& players);
+bool Connect(const std::vector<Player*>& players, double seconds = 3.0);
 
 } // namespace RoomsTest

@@ -57,3 +57,14 @@ TEST(RoomsViewRegistry, OwnershipFollowsTheIdUnlessSet) {
     theirs.SetOwnerActor(1);
     EXPECT_TRUE(theirs.IsMine());
 }
+
+TEST(RoomsViewRegistry, StreamDataNewestWinsPerSender) {
+    RoomsClient client;
+    NetworkView v;
+    client.Views().Register(v, 2001);
+    struct Step { int sender; uint32_t sequence; bool accepted; };
+    for (auto step : {Step{2, 5, true}, Step{2, 5, false}, Step{2, 4, false}, Step{2, 6, true},
+                      Step{3, 1, true}, Step{3, 1, false}}) {
+        EXPECT_EQ(v.AcceptStream(step.sender, step.sequence), step.accepted) << step.sender << "/" << step.sequence;
+    }
+}

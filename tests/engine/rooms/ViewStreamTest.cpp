@@ -4,25 +4,20 @@
 
 using namespace Engine::Rooms;
 
-namespace {
-struct Vec { float x, y, z; };
-struct Quat { float x, y, z, w; };
-}
-
 TEST(RoomsViewStream, ValuesComeBackInTheOrderWritten) {
     ViewStream out = ViewStream::ForWriting();
     out.Write(0.25f);
-    out.WriteVector(Vec{1, 2, 3});
-    out.WriteQuaternion(Quat{0, 0, 0, 1});
+    out.Write(Engine::Vector3(1, 2, 3));
+    out.Write(Engine::Quaternion(0, 0, 0, 1));
     out.Write(-4.0f);
 
     ViewStream in = ViewStream::ForReading(out.Data());
     float a = 0, b = 0;
-    Vec v{};
-    Quat q{};
+    Engine::Vector3 v;
+    Engine::Quaternion q(0, 0, 0, 0);
     EXPECT_TRUE(in.Read(a));
-    EXPECT_TRUE(in.ReadVector(v));
-    EXPECT_TRUE(in.ReadQuaternion(q));
+    EXPECT_TRUE(in.Read(v));
+    EXPECT_TRUE(in.Read(q));
     EXPECT_TRUE(in.Read(b));
     EXPECT_EQ(a, 0.25f);
     EXPECT_EQ(v.z, 3.0f);
@@ -35,8 +30,8 @@ TEST(RoomsViewStream, AReaderThatExpectsOtherValuesFailsWithoutTouchingThem) {
     ViewStream out = ViewStream::ForWriting();
     out.Write(1.0f);
     ViewStream in = ViewStream::ForReading(out.Data());
-    Vec v{7, 7, 7};
-    EXPECT_FALSE(in.ReadVector(v));
+    Engine::Vector3 v(7, 7, 7);
+    EXPECT_FALSE(in.Read(v));
     EXPECT_EQ(v.x, 7.0f);
     float f = 0;
     EXPECT_FALSE(in.Read(f)) << "a failed stream stays failed";

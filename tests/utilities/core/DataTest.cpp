@@ -156,3 +156,15 @@ TEST_F(DataTest, BinaryFirstLoadMakesTheFileAndAnotherKeyCannotReadIt) {
     EXPECT_FALSE(Data::Load<Rec>("Fresh"));
     EXPECT_TRUE(log.Contains("Load failed. Error: "));
 }
+
+TEST_F(DataTest, ASaveThatCannotReachTheDiskIsReportedAndLoadDoesNotLoop) {
+    PlayerPrefs::Store();  // opened before the disk goes bad
+    std::filesystem::create_directories(dir.Path() / PlayerPrefs::FileName / "blocker");
+    Engine::LogCapture log;
+    auto r = Data::Load<Rec>();
+    ASSERT_TRUE(r) << "the default record still comes back";
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(saves, 0) << "no OnSave for a save that did not finish";
+    EXPECT_TRUE(log.Contains("did not reach the disk"));
+    EXPECT_FALSE(Data::Save(Rec{}));
+}

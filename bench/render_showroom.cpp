@@ -1,0 +1,46 @@
+// Frames per second of the showroom with 2,000 extra lit boxes at 1280x720, offscreen, at high and
+// low quality, and of the plain showroom for comparison.
+// On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "content/scenes/ShowroomScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/window/Window.h"
+
+using namespace Engine;
+
+static void BM_ShowroomFrame(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "8", 0);
+    Runtime::Reset();
+    WindowOptions o;
+    o.offscreen = true;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    if (!Window::Open(o, &error)) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    Graphics::Install();
+    if (state.range(2)) QualitySettings::SetQualityLevel(0);
+    Content::BuildShowroom({.hour = 16.5f, .rain = state.range(1) != 0, .extraBoxes = static_cast<int>(state.range(0))});
+    for (int i = 0; i < 30; ++i) Runtime::Step();  // warm up: shaders, uploads, rain
+    Graphics::Finish();
+    for (auto _ : state) {
+        Runtime::Step();
+        Graphics::Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = Graphics::stats().drawCalls;
+    state.counters["renderers"] = Graphics::stats().renderersDrawn;
+    Runtime::Reset();
+    Window::Close();
+}
+BENCHMARK(BM_ShowroomFrame)->ArgNames({"boxes", "rain", "low"})->Args({2000, 1, 0})->Args({2000, 1, 1})->Args({0, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+BENCHMARK_MAIN();

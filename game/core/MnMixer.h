@@ -1,0 +1,21 @@
+#pragma once
+// Turns linear levels (0..1) into the main mixer's decibels: 1 is 0 dB, 0 is -80 dB (silent).
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "utilities/core/Singleton.h"
+
+namespace Game {
+
+class MnMixer : public Utilities::Singleton<MnMixer> {
+    ROADVEX_TYPE(MnMixer)
+public:
+    std::shared_ptr<Engine::AudioMixer> audioMixer;
+
+    // Without a mixer manager in the scene nothing changes.
+    static void SetMixer(const std::string& name, float value);
+
+    void Awake() override;
+};
+
+} // namespace Game

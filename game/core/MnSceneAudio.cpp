@@ -1,0 +1,44 @@
+#include "game/core/MnSceneAudio.h"
+
+#include "engine/core/SceneQuery.h"
+#include "game/core/MnAudio.h"
+#include "game/core/MnMixer.h"
+#include "game/core/MnTime.h"
+#include "game/core/PlayerSave.h"
+
+namespace Game {
+
+MnSceneAudio::PlayerVolumes MnSceneAudio::CurrentPlayerVolumes() {
+    if (playerVolumes) return playerVolumes();
+    PlayerSave save;
+    save.Load();
+    return {save.music, save.effects};
+}
+
+void MnSceneAudio::SetNow(bool onlyMusic) {
+    PlayerVolumes player = CurrentPlayerVolumes();
+    float m = music * player.music;
+    MnMixer::SetMixer("music", m);
+    // A muted music setting switches the music player off, so its loop plays nothing.
+    if (auto* audio = Engine::FindObjectOfType<MnAudio>(true); audio && audio->musicSource) audio->musicSource->SetEnabled(m > 0);
+    if (onlyMusic) return;
+    MnMixer::SetMixer("effects", effects * player.effects);
+    MnMixer::SetMixer("objects", objects);
+    MnMixer::SetMixer("ui", ui);
+}
+
+void MnSceneAudio::Awake() {
+    // The game clock's pause reads the scene's music and objects factors and the player's music.
+    MnTime::audio.sceneAudio = []() -> std::optional<MnTime::SceneAudioLevels> {
+        MnSceneAudio* s = ins();
+        if (!s) return std::nullopt;
+        return MnTime::SceneAudioLevels{s->music, s->objects};
+    };
+    MnTime::audio.playerMusic = []() -> std::optional<float> { return CurrentPlayerVolumes().music; };
+}
+
+void MnSceneAudio::Start() {
+    if (setOnStart) SetNow(false);
+}
+
+} // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+// Each scene's own level per mixer group, with the player's music and effects volumes on top.
+#include <functional>
+
+#include "utilities/core/Singleton.h"
+
+namespace Game {
+
+class MnSceneAudio : public Utilities::Singleton<MnSceneAudio> {
+    ROADVEX_TYPE(MnSceneAudio)
+public:
+    bool setOnStart = true;
+    float music = 1;
+    float effects = 1;
+    float objects = 1;
+    float ui = 1;
+
+    struct PlayerVolumes {
+        float music = 1;
+        float effects = 1;
+    };
+    // Where the player's volumes come from; by default the saved player record. The wallet
+    // manager may point it at its cached record.
+    static inline std::function<PlayerVolumes()> playerVolumes;
+    static PlayerVolumes CurrentPlayerVolumes();
+
+    void SetNow(bool onlyMusic);
+
+    void Awake() override;
+    void Start() override;
+};
+
+} // namespace Game

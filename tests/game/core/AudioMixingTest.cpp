@@ -1,0 +1,98 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/MnAudio.h"
+#include "game/core/MnMixer.h"
+#include "game/core/MnSceneAudio.h"
+#include "game/core/MnTime.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+class AudioMixingTest : public RoadvexTest::EngineTest {
+protected:
+    std::shared_ptr<AudioMixer> mixer;
+    MnSceneAudio* scene = nullptr;
+    MnSceneAudio::PlayerVolumes player;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* go = GameObject::Create("Audio");
+        mixer = AudioMixer::CreateDefault();
+        go->SetActive(false);
+        go->AddComponent<MnMixer>()->audioMixer = mixer;
+        scene = go->AddComponent<MnSceneAudio>();
+        scene->setOnStart = false;
+        go->SetActive(true);
+        MnSceneAudio::playerVolumes = [this] { return player; };
+    }
+    void TearDown() override {
+        MnSceneAudio::playerVolumes = nullptr;
+        EngineTest::TearDown();
+    }
+    float dB(const char* p) const { return mixer->GetFloat(p); }
+};
+
+TEST_F(AudioMixingTest, SceneFactorsTimesPlayerVolumesBecomeDecibels) {
+    scene->music = 0.5f;
+    player = {1.0f, 0.8f};
+    scene->objects = 0.25f;
+    scene->ui = 1.0f;
+    scene->SetNow(false);
+    EXPECT_FLOAT_EQ(dB("music"), -40.0f);
+    EXPECT_NEAR(dB("effects"), -16.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(dB("objects"), -60.0f);
+    EXPECT_FLOAT_EQ(dB("ui"), 0.0f);
+    mixer->SetFloat("effects", -5);
+    scene->music = 1;
+    scene->SetNow(true);
+    EXPECT_FLOAT_EQ(dB("music"), 0.0f);
+    EXPECT_FLOAT_EQ(dB("effects"), -5.0f) << "only the music";
+}
+
+TEST_F(AudioMixingTest, MutedMusicSilencesTheMixerAndSwitchesTheMusicPlayerOff) {
+    auto* go = GameObject::Create("MnAudio");
+    go->SetActive(false);
+    auto* audio = go->AddComponent<MnAudio>();
+    auto* src = go->AddComponent<AudioSource>();
+    src->playOnAwake = false;
+    audio->musicSource = Ref<AudioSource>(src);
+    audio->musics = {std::make_shared<AudioClip>("a", 1, 8000, std::vector<float>(24000, 0.1f))};
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(src->isPlaying()) << "the loop picks a track at once";
+    player.music = 0;
+    scene->SetNow(false);
+    EXPECT_FLOAT_EQ(dB("music"), -80.0f);
+    EXPECT_FALSE(src->enabled());
+    Seconds(2.5f);
+    EXPECT_FALSE(src->isPlaying());
+    player.music = 1;
+    scene->SetNow(true);
+    Seconds(1.1f);
+    EXPECT_TRUE(src->isPlaying());
+}
+
+TEST_F(AudioMixingTest, SetMixerWithoutAManagerChangesNothing) {
+    Runtime::Reset();
+    LogCapture log;
+    MnMixer::SetMixer("music", 0.0f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(AudioMixingTest, ThePauseWritesMusicAndObjectsLevels) {
+    scene->music = 0.5f;
+    scene->objects = 0.5f;
+    player.music = 1;
+    MnTime::SetPause(true, false);
+    EXPECT_FLOAT_EQ(dB("music"), 0.0f) << "the pause menu plays at the player's setting";
+    EXPECT_FLOAT_EQ(dB("objects"), -80.0f);
+    MnTime::SetPause(false, false);
+    EXPECT_FLOAT_EQ(dB("music"), -40.0f);
+    EXPECT_FLOAT_EQ(dB("objects"), -40.0f);
+}
+
+} // namespace
