@@ -58,6 +58,7 @@ struct EnetTransport::Impl {
     std::unordered_map<uint32_t, ENetPeer*> peers;
     uint32_t nextId = 1;
     std::unique_ptr<LossyLink> link;
+    enet_uint32 lastCap = 0;
 
     uint32_t Adopt(ENetPeer* peer) {
         uint32_t id = nextId++;
@@ -146,12 +147,17 @@ uint16_t EnetTransport::LocalPort() const {
 void EnetTransport::Service(std::vector<TransportEvent>& events, int timeoutMs) {
     if (!impl_->host) return;
     if (impl_->link) impl_->link->Pump();
-    for (auto& [id, peer] : impl_->peers) CapResendTimeouts(peer);
+    // Often enough: a resend fires at most this late past its cap.
+    enet_uint32 now = enet_time_get();
+    if (ENET_TIME_DIFFERENCE(now, impl_->lastCap) >= 10) {
+        impl_->lastCap = now;
+        for (auto& [id, peer] : impl_->peers) CapResendTimeouts(peer);
+    }
     ENetEvent event;
-    // Bounded, so a flood cannot keep us here forever.
-    for (int i = 0; i < 8192; ++i) {
-        int r = enet_host_service(impl_->host, &event, i == 0 ? static_cast<enet_uint32>(timeoutMs) : 0);
-        if (r <= 0) break;
+    // One pass over the socket and the peers, then whatever that pass queued up:
+    // calling enet_host_service per event would sweep every peer each time.
+    int r = enet_host_service(impl_->host, &event, static_cast<enet_uint32>(timeoutMs));
+    for (; r > 0; r = enet_host_check_events(impl_->host, &event)) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
             uint32_t id = event.peer->data ? Impl::IdOf(event.peer) : impl_->Adopt(event.peer);

@@ -83,6 +83,8 @@ public:
     void RemoveListener(RoomsListener* listener);
 
     void Service();
+    // Sends what is queued now instead of at the next send tick.
+    void SendOutgoingNow() { FlushOutgoing(); }
 
     struct Stats {
         uint64_t callsSent = 0, callsReceived = 0, callsDropped = 0;

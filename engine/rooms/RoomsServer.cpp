@@ -355,12 +355,13 @@ void RoomsServer::Poll(int timeoutMs) {
         case TransportEvent::Type::Received: impl_->OnReceived(e.peer, e.channel, e.data); break;
         }
     }
-    // Replies go out now rather than on the next pass.
-    if (!events.empty()) impl_->transport.Flush();
 }
 
 void RoomsServer::Run(const std::atomic<bool>& stop) {
+    // Replies queued by one pass go out at the start of the next, which follows at
+    // once: a flush of its own would sweep every peer a second time.
     while (!stop.load(std::memory_order_relaxed)) Poll(5);
+    impl_->transport.Flush();
 }
 
 void RoomsServer::Stop() {

@@ -41,7 +41,8 @@ public:
 
     bool Start();
     uint16_t Port() const;
-    // One pass: waits up to timeoutMs for traffic, handles all of it, sends replies.
+    // One pass: sends what the last pass queued, waits up to timeoutMs for
+    // traffic and handles all of it.
     void Poll(int timeoutMs);
     // Polls until stop turns true.
     void Run(const std::atomic<bool>& stop);
