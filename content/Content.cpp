@@ -3,6 +3,7 @@
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
+#include "content/scenes/UIDemoScene.h"
 
 namespace Content {
 
@@ -10,6 +11,8 @@ void RegisterAll() {
     RegisterStartScene();
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
+    RegisterUIDemoScene();
+    RegisterLoadingScene();
 }
 
 } // namespace Content

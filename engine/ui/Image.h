@@ -20,6 +20,7 @@ public:
 
     void SetFillAmount(float v);
     void Populate(DrawList& list, const DrawContext& ctx) override;
+    void PopulateSliced(DrawList& list, const DrawCommand& whole, Vector2 scale) const;
     float preferredWidth() override { return sprite ? sprite->region.width : -1; }
     float preferredHeight() override { return sprite ? sprite->region.height : -1; }
 };

@@ -1,0 +1,261 @@
+#include "content/ui/GeneratedSprites.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Atlases.h"
+
+namespace Content {
+
+using namespace Engine;
+using Engine::UI::Sprite;
+using Engine::UI::SpriteAtlas;
+
+namespace {
+
+// Coverage of a shape over a pixel, from 4x4 samples, for smooth edges.
+using Shape = std::function<bool(float x, float y)>;
+
+float Coverage(const Shape& inside, int px, int py) {
+    int n = 0;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) n += inside(px + (i + 0.5f) / 4, py + (j + 0.5f) / 4) ? 1 : 0;
+    return n / 16.0f;
+}
+
+bool InRoundedRect(float x, float y, float w, float h, float r) {
+    float cx = std::fmax(r, std::fmin(w - r, x)), cy = std::fmax(r, std::fmin(h - r, y));
+    float dx = x - cx, dy = y - cy;
+    return x >= 0 && y >= 0 && x <= w && y <= h && dx * dx + dy * dy <= r * r;
+}
+
+float SegDist(float px, float py, float ax, float ay, float bx, float by) {
+    float vx = bx - ax, vy = by - ay;
+    float t = ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy);
+    t = std::fmax(0.0f, std::fmin(1.0f, t));
+    float dx = px - (ax + vx * t), dy = py - (ay + vy * t);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool InStar(float x, float y, float cx, float cy, float r) {
+    // Five points: inside when the angle-wrapped radius is below the star's outline.
+    float dx = x - cx, dy = y - cy;
+    float d = std::sqrt(dx * dx + dy * dy);
+    if (d > r) return false;
+    float a = std::atan2(dx, dy);
+    float seg = 2 * 3.14159265f / 5;
+    float m = std::fmod(std::fabs(a) + seg / 2, seg) - seg / 2;
+    float inner = r * 0.382f;
+    float limit = inner + (r - inner) * (1 - std::fabs(m) / (seg / 2));
+    return d <= limit * 0.95f + inner * 0.05f;
+}
+
+Color Hex(const std::string& s) {
+    if (s.size() != 7 || s[0] != '#') return Color::magenta();
+    auto v = std::stoul(s.substr(1), nullptr, 16);
+    return Color(((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, 1);
+}
+
+struct Packer {
+    std::shared_ptr<Texture2D> tex;
+    std::shared_ptr<SpriteAtlas> atlas;
+    int x = 1, y = 1, rowH = 0;
+    void Add(const std::string& name, int w, int h, const std::function<Color(int, int)>& pixel, Vector4 border = {0, 0, 0, 0}) {
+        if (x + w + 1 > tex->width()) { x = 1; y += rowH + 2; rowH = 0; }
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) tex->SetPixel(x + i, y + j, pixel(i, j));
+        auto sp = std::make_shared<Sprite>();
+        sp->name = name;
+        sp->texture = tex;
+        sp->region = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+        sp->border = border;
+        atlas->Add(sp);
+        x += w + 2;
+        if (h > rowH) rowH = h;
+    }
+};
+
+Color White(float a) { return Color(1, 1, 1, a); }
+
+std::shared_ptr<SpriteAtlas> BuildUI() {
+    Packer p;
+    p.tex = Texture2D::Create(256, 256, TextureFormat::RGBA32, false);
+    p.tex->Fill(Color::clear());
+    p.atlas = std::make_shared<SpriteAtlas>("UI");
+    p.Add("White", 4, 4, [](int, int) { return Color::white(); });
+    p.Add("Rounded", 48, 48, [](int i, int j) { return White(Coverage([](float x, float y) { return InRoundedRect(x, y, 48, 48, 14); }, i, j)); }, {16, 16, 16, 16});
+    p.Add("RoundedSmall", 24, 24, [](int i, int j) { return White(Coverage([](float x, float y) { return InRoundedRect(x, y, 24, 24, 6); }, i, j)); }, {8, 8, 8, 8});
+    p.Add("Pill", 64, 32, [](int i, int j) { return White(Coverage([](float x, float y) { return InRoundedRect(x, y, 64, 32, 16); }, i, j)); }, {16, 16, 16, 16});
+    p.Add("Outline", 48, 48, [](int i, int j) {
+        return White(Coverage([](float x, float y) { return InRoundedRect(x, y, 48, 48, 14) && !InRoundedRect(x - 3, y - 3, 42, 42, 11); }, i, j));
+    }, {16, 16, 16, 16});
+    p.Add("Circle", 64, 64, [](int i, int j) {
+        return White(Coverage([](float x, float y) { float dx = x - 32, dy = y - 32; return dx * dx + dy * dy <= 31 * 31; }, i, j));
+    });
+    p.Add("Ring", 64, 64, [](int i, int j) {
+        return White(Coverage([](float x, float y) { float dx = x - 32, dy = y - 32, d = dx * dx + dy * dy; return d <= 31 * 31 && d >= 25 * 25; }, i, j));
+    });
+    p.Add("Check", 48, 48, [](int i, int j) {
+        return White(Coverage([](float x, float y) { return SegDist(x, y, 9, 25, 20, 13) < 4.5f || SegDist(x, y, 20, 13, 40, 37) < 4.5f; }, i, j));
+    });
+    p.Add("ArrowDown", 32, 32, [](int i, int j) {
+        return White(Coverage([](float x, float y) { return y >= 9 && y <= 23 && std::fabs(x - 16) <= (y - 9) * 0.85f; }, i, j));
+    });
+    p.Add("Star", 48, 48, [](int i, int j) { return White(Coverage([](float x, float y) { return InStar(x, y, 24, 23, 22); }, i, j)); });
+    p.Add("Shade", 8, 64, [](int, int j) { return White(j / 63.0f); }, {0, 8, 0, 8});
+    p.tex->Apply();
+    p.atlas->SetTexture(p.tex);
+    return p.atlas;
+}
+
+std::function<Color(int, int)> FlagPainter(const Json& spec, int W, int H) {
+    std::string pattern = spec.value("pattern", "h");
+    std::vector<Color> colors;
+    if (spec.contains("colors") && spec["colors"].is_array())
+        for (auto& c : spec["colors"]) colors.push_back(c.is_string() ? Hex(c.get<std::string>()) : Color::magenta());
+    if (colors.empty()) colors.push_back(Color::gray());
+    std::vector<float> weights(colors.size(), 1.0f);
+    if (spec.contains("weights") && spec["weights"].is_array() && spec["weights"].size() == colors.size())
+        for (size_t i = 0; i < colors.size(); ++i) weights[i] = spec["weights"][i].is_number() ? spec["weights"][i].get<float>() : 1.0f;
+    float total = 0;
+    for (float w : weights) total += w;
+    auto col = [colors](size_t i) { return colors[std::min(i, colors.size() - 1)]; };
+    auto band = [weights, total, col](float u) {
+        float acc = 0;
+        for (size_t i = 0; i < weights.size(); ++i) {
+            acc += weights[i] / total;
+            if (u < acc) return col(i);
+        }
+        return col(weights.size() - 1);
+    };
+    float offset = spec.value("offset", 0.0f);
+    bool centre = spec.value("centre", false);
+    float w = static_cast<float>(W), h = static_cast<float>(H);
+    // Rows of the texture run up; flags are described from the top.
+    return [=](int i, int j) -> Color {
+        float x = i + 0.5f, y = h - (j + 0.5f);
+        if (pattern == "v") return band(x / w);
+        if (pattern == "h") return band(y / h);
+        if (pattern == "nordic") {
+            float cx = w * 0.36f, t = h * 0.2f, ti = h * 0.09f;
+            bool outer = std::fabs(x - cx) < t / 2 || std::fabs(y - h / 2) < t / 2;
+            bool inner = colors.size() > 2 && (std::fabs(x - cx) < ti / 2 || std::fabs(y - h / 2) < ti / 2);
+            return inner ? col(2) : outer ? col(1) : col(0);
+        }
+        if (pattern == "plus") {
+            float t = h * 0.2f, len = h * 0.6f;
+            bool in = (std::fabs(x - w / 2) < t / 2 && std::fabs(y - h / 2) < len / 2) || (std::fabs(y - h / 2) < t / 2 && std::fabs(x - w / 2) < len / 2);
+            return in ? col(1) : col(0);
+        }
+        if (pattern == "cross") {
+            float d1 = std::fabs(x / w - y / h), d2 = std::fabs(x / w - (1 - y / h));
+            if (std::fabs(x - w / 2) < h * 0.1f || std::fabs(y - h / 2) < h * 0.1f) return col(2);
+            if (std::fabs(x - w / 2) < h * 0.17f || std::fabs(y - h / 2) < h * 0.17f) return col(1);
+            if (d1 < 0.05f || d2 < 0.05f) return col(2);
+            if (d1 < 0.1f || d2 < 0.1f) return col(1);
+            return col(0);
+        }
+        if (pattern == "canton") {
+            if (x < w * 0.4f && y < h * 7 / 13.0f) return col(2);
+            return (static_cast<int>(y / (h / 13)) % 2 == 0) ? col(0) : col(1);
+        }
+        if (pattern == "disc") {
+            float dx = x - w * (0.5f + offset), dy = y - h / 2;
+            return dx * dx + dy * dy < (h * 0.3f) * (h * 0.3f) ? col(1) : col(0);
+        }
+        if (pattern == "crescent") {
+            float r1 = h * 0.25f, r2 = h * 0.2f;
+            float ax = x - w * 0.38f, ay = y - h / 2, bx = x - w * 0.42f;
+            bool moon = ax * ax + ay * ay < r1 * r1 && !(bx * bx + ay * ay < r2 * r2);
+            return (moon || InStar(x, y, w * 0.58f, h / 2, h * 0.13f)) ? col(1) : col(0);
+        }
+        if (pattern == "star") {
+            float cx = centre ? w / 2 : w * 0.17f, cy = centre ? h / 2 : h * 0.27f, r = centre ? h * 0.3f : h * 0.17f;
+            return InStar(x, y, cx, cy, r) ? col(1) : col(0);
+        }
+        if (pattern == "diamond") {
+            float dx = std::fabs(x - w / 2) / (w * 0.42f), dy = std::fabs(y - h / 2) / (h * 0.4f);
+            float cx = x - w / 2, cy = y - h / 2;
+            if (cx * cx + cy * cy < (h * 0.2f) * (h * 0.2f)) return col(2);
+            return dx + dy < 1 ? col(1) : col(0);
+        }
+        if (pattern == "globe") {
+            float cx = x - w / 2, cy = y - h / 2, d = std::sqrt(cx * cx + cy * cy), r = h * 0.32f;
+            bool ring = std::fabs(d - r) < 1.2f;
+            bool lines = d < r && (std::fabs(cx) < 0.7f || std::fabs(cy) < 0.7f || std::fabs(std::sqrt(cx * cx * 4 + cy * cy) - r) < 1.0f);
+            return (ring || lines) ? col(1) : col(0);
+        }
+        return col(0);
+    };
+}
+
+std::shared_ptr<SpriteAtlas> BuildFlags() {
+    auto atlas = std::make_shared<SpriteAtlas>("Flags");
+    auto json = Resources::LoadJson("UI/Flags");
+    const int W = 48, H = 32;
+    int count = json && json->is_object() ? static_cast<int>(json->size()) : 0;
+    Packer p;
+    int cols = 16, rows = std::max(1, (count + cols - 1) / cols);
+    p.tex = Texture2D::Create(cols * (W + 2) + 2, rows * (H + 2) + 2, TextureFormat::RGBA32, false);
+    p.tex->Fill(Color::clear());
+    p.atlas = atlas;
+    if (json && json->is_object()) {
+        // "000" and "_Default" first, then the countries in the file's (sorted) key order.
+        for (const char* special : {"000", "_Default"})
+            if (json->contains(special) && (*json)[special].is_object()) p.Add(special, W, H, FlagPainter((*json)[special], W, H));
+        for (auto& [code, spec] : json->items()) {
+            if (code == "000" || code == "_Default") continue;
+            if (!spec.is_object()) {
+                Debug::LogWarning("Flags: entry '" + code + "' is not an object; skipped");
+                continue;
+            }
+            try {
+                p.Add(code, W, H, FlagPainter(spec, W, H));
+            } catch (const std::exception& ex) {
+                Debug::LogWarning("Flags: entry '" + code + "' is malformed (" + ex.what() + "); skipped");
+            }
+        }
+    }
+    if (!atlas->HasSprite("_Default")) p.Add("_Default", W, H, [](int, int) { return Color(0.4f, 0.45f, 0.5f, 1); });
+    p.tex->Apply();
+    atlas->SetTexture(p.tex);
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas>& UIAtlasSlot() {
+    static std::shared_ptr<SpriteAtlas> a;
+    return a;
+}
+std::shared_ptr<SpriteAtlas>& FlagSlot() {
+    static std::shared_ptr<SpriteAtlas> a;
+    return a;
+}
+
+} // namespace
+
+void GeneratedSprites::RegisterAll() {
+    if (!UIAtlasSlot()) UIAtlasSlot() = BuildUI();
+    if (!FlagSlot()) FlagSlot() = BuildFlags();
+    for (auto& atlas : {UIAtlasSlot(), FlagSlot()}) {
+        UI::Atlases::Register(atlas);
+        for (auto& s : atlas->sprites()) Assets::Addressables::AddEntry({atlas->name() + "/" + s->name, "Sprite", atlas->name() + "/" + s->name});
+    }
+}
+
+UI::SpriteAtlasPtr GeneratedSprites::UIAtlas() { return UIAtlasSlot(); }
+UI::SpriteAtlasPtr GeneratedSprites::FlagAtlas() { return FlagSlot(); }
+
+UI::SpritePtr GeneratedSprites::Flag(const std::string& code) {
+    if (!FlagSlot()) return nullptr;
+    if (auto s = FlagSlot()->GetSprite(code)) return s;
+    return FlagSlot()->GetSprite("_Default");
+}
+
+UI::SpritePtr GeneratedSprites::Get(const std::string& name) { return UIAtlasSlot() ? UIAtlasSlot()->GetSprite(name) : nullptr; }
+
+} // namespace Content
