@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputEventSink.h"
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
@@ -121,8 +123,12 @@ int main(int argc, char** argv) {
             }
             std::fprintf(stderr, "roadvex: cannot open a window (%s), running headless\n", error.c_str());
             Engine::Runtime::SetClock(Engine::ClockMode::Virtual);
+            windowed = false;
         }
     }
+    // Keys, pointer and pad reach the input state; windowed play gets real sound.
+    if (windowed) Engine::Window::SetEventSink(&Engine::InputEventSink::Instance());
+    Engine::AudioSystem::Open(windowed ? Engine::AudioBackend::Sdl : Engine::AudioBackend::Null);
     Content::RegisterAll();
 
     bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
@@ -145,6 +151,7 @@ int main(int argc, char** argv) {
         else std::printf("roadvex: screenshot written to %s\n", opt.screenshot.c_str());
     }
     Engine::Runtime::Reset();
+    Engine::AudioSystem::Close();
     Engine::Window::Close();
     return rc;
 }

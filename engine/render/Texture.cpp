@@ -50,10 +50,18 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     // Texel centres sit at half-texel offsets, so u = 0 blends towards the first texel's centre.
+    // A repeating texture wraps round at the edges, a clamped one holds its edge texels.
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1), d = GetPixel(x0 + 1, y0 + 1);
+    auto at = [&](int x, int y) {
+        if (wrapMode == TextureWrapMode::Repeat) {
+            x = ((x % width_) + width_) % width_;
+            y = ((y % height_) + height_) % height_;
+        }
+        return GetPixel(x, y);
+    };
+    Color a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return Color::LerpUnclamped(Color::LerpUnclamped(a, b, tx), Color::LerpUnclamped(c, d, tx), ty);
 }
 

@@ -52,7 +52,7 @@ public:
     // Pixel (0,0) is the bottom-left one; rows run from the bottom up.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
-    // Bilinear sample at normalised (u, v), clamped at the edges.
+    // Bilinear sample at normalised (u, v) between texel centres; the wrap mode decides the edges.
     Color GetPixelBilinear(float u, float v) const;
     std::vector<Color> GetPixels() const;
     void SetPixels(const std::vector<Color>& colors);

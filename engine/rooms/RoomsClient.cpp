@@ -67,7 +67,16 @@ RoomsClient& RoomsClient::Main() {
 
 void RoomsClient::ResetQuietly() {
     listeners_.clear();
+    DropConnection();
+    reportFailedConnect_ = false;
+    offline_ = false;
+    queueRunning_ = true;
+    nextSend_ = nextSerialize_ = 0;
+}
+
+void RoomsClient::DropConnection() {
     if (transport_.IsOpen()) {
+        // What is queued still goes, then a goodbye (nothing if the peer is gone).
         FlushOutgoing();
         transport_.DisconnectNow(peer_);
         transport_.Close();
@@ -75,12 +84,8 @@ void RoomsClient::ResetQuietly() {
     link_ = Link::Disconnected;
     pending_ = Pending::None;
     awaitingLeft_ = cancelledJoins_ = 0;
-    reportFailedConnect_ = false;
-    offline_ = false;
-    queueRunning_ = true;
     incoming_.clear();
     outgoing_.clear();
-    nextSend_ = nextSerialize_ = 0;
     ClearRoom();
 }
 
@@ -133,9 +138,10 @@ bool RoomsClient::ConnectUsingSettings(const std::string& gameVersion) {
 }
 
 void RoomsClient::Disconnect() {
-    bool wasInRoom = inRoom_ || awaitingLeft_ > 0;
     if (offline_) {
+        // Offline mode ends with the connection it stood in for.
         offline_ = false;
+        bool wasInRoom = inRoom_;
         ClearRoom();
         if (wasInRoom) Raise([](RoomsListener* l) { l->OnLeftRoom(); });
         Raise([](RoomsListener* l) { l->OnDisconnected("disconnected"); });
@@ -143,16 +149,7 @@ void RoomsClient::Disconnect() {
     }
     if (link_ == Link::Disconnected) return;
     if (inRoom_) Send(Encode(LeaveRoomMsg{}));
-    FlushOutgoing();
-    transport_.DisconnectNow(peer_);
-    transport_.Close();
-    link_ = Link::Disconnected;
-    pending_ = Pending::None;
-    awaitingLeft_ = cancelledJoins_ = 0;
-    incoming_.clear();
-    ClearRoom();
-    if (wasInRoom) Raise([](RoomsListener* l) { l->OnLeftRoom(); });
-    Raise([](RoomsListener* l) { l->OnDisconnected("disconnected"); });
+    HandleConnectionLost("disconnected");
 }
 
 bool RoomsClient::CreateRoom(const RoomOptions& options) {
@@ -347,13 +344,7 @@ void RoomsClient::Process(const Incoming& in) {
 
 void RoomsClient::HandleConnectionLost(const std::string& reason) {
     bool wasInRoom = inRoom_ || awaitingLeft_ > 0;
-    transport_.Close();
-    link_ = Link::Disconnected;
-    pending_ = Pending::None;
-    awaitingLeft_ = cancelledJoins_ = 0;
-    incoming_.clear();
-    outgoing_.clear();
-    ClearRoom();
+    DropConnection();
     if (wasInRoom) Raise([](RoomsListener* l) { l->OnLeftRoom(); });
     Raise([&reason](RoomsListener* l) { l->OnDisconnected(reason); });
 }

@@ -108,6 +108,8 @@ private:
     void Process(const Incoming& in);
     void HandleMessage(const Bytes& data);
     void HandleConnectionLost(const std::string& reason);
+    // Closes the transport and forgets connection and room; tells no listener.
+    void DropConnection();
     void EnterRoom(const RoomJoinedMsg& m);
     void ClearRoom();
     void DispatchCall(const RemoteCall& call);

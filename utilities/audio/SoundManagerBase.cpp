@@ -1,11 +1,13 @@
 #include "utilities/audio/SoundManagerBase.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/io/PlayerPrefs.h"
 #include "utilities/core/Log.h"
@@ -31,10 +33,17 @@ struct SoundManagerBase::Hold {
 };
 
 void SoundManagerBase::RegisterClipProvider() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Addressables::RegisterProvider<AudioClip>([](const Assets::CatalogueEntry& e) { return AudioClip::LoadResource(e.source); });
+    static bool provided = false;
+    if (!provided) Addressables::RegisterProvider<AudioClip>([](const Assets::CatalogueEntry& e) { return AudioClip::LoadResource(e.source); });
+    provided = true;
+    // The generated clips in assets/Audio are addressable as "Audio/<name>".
+    std::error_code ec;
+    for (auto& f : std::filesystem::directory_iterator(Resources::Root() + "/Audio", ec)) {
+        auto ext = f.path().extension().string();
+        if (ext != ".wav" && ext != ".ogg") continue;
+        std::string key = "Audio/" + f.path().stem().string();
+        if (Addressables::LocationsForKey(key).empty()) Addressables::AddEntry({key, "AudioClip", key});
+    }
 }
 
 void SoundManagerBase::Awake() { InitSoundManager(); }

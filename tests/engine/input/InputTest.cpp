@@ -123,3 +123,28 @@ TEST_F(InputTest, AResetForgetsHeldKeys) {
 }
 
 } // namespace
+
+#include "engine/input/InputEventSink.h"
+#include "engine/window/Screen.h"
+
+namespace {
+
+TEST_F(InputTest, WindowEventsArriveThroughTheSink) {
+    auto& sink = InputEventSink::Instance();
+    sink.OnKey("Left", true, false);
+    sink.OnKey("Left Shift", true, false);
+    sink.OnKey("Unmapped", true, false);
+    sink.OnControllerButton(0, static_cast<int>(GamepadButton::A), true);
+    sink.OnPointerButton(2, true, 10, 0);  // SDL's right button
+    Frames(1);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+    EXPECT_EQ(Input::GetAxis("Fire3"), 1.0f);
+    EXPECT_EQ(Input::GetAxis("Jump"), 1.0f);
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::mousePosition().y, static_cast<float>(Screen::height())) << "origin bottom-left";
+    sink.OnFocus(false);
+    Frames(1);
+    EXPECT_FALSE(Input::anyKey()) << "losing focus lets go of everything";
+}
+
+} // namespace

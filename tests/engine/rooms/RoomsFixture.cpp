@@ -91,4 +91,11 @@ bool Connect(const std::vector<Player*>& players, double seconds) {
     }, seconds);
 }
 
+bool Meet(Player& host, Player& guest) {
+    std::vector<RoomsClient*> both{&host.client, &guest.client};
+    if (!Connect({&host, &guest}) || !host.client.CreateRoom({})) return false;
+    if (!PumpUntil(both, [&] { return host.client.InRoom(); }) || !guest.client.JoinRandomRoom({}, 2)) return false;
+    return PumpUntil(both, [&] { return host.client.RoomPlayerCount() == 2 && guest.client.RoomPlayerCount() == 2; });
+}
+
 } // namespace RoomsTest

@@ -75,5 +75,7 @@ private:
 // Services every client until done() or the deadline (seconds).
 bool PumpUntil(const std::vector<RoomsClient*>& clients, const std::function<bool()>& done, double seconds = 3.0);
 bool Connect(const std::vector<Player*>& players, double seconds = 3.0);
+// Connects both; the host creates a two-player room and the guest joins it.
+bool Meet(Player& host, Player& guest);
 
 } // namespace RoomsTest

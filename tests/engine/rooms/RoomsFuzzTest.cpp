@@ -61,11 +61,7 @@ void Hello(RawPeer& p) {
 TEST(RoomsFuzz, TruncatedOversizedAndRandomPacketsLeaveOtherRoomsServed) {
     ServerThread server;
     Player a(server.Port()), b(server.Port());
-    ASSERT_TRUE(Connect({&a, &b}));
-    a.client.CreateRoom({});
-    ASSERT_TRUE(PumpUntil({&a.client, &b.client}, [&] { return a.client.InRoom(); }));
-    b.client.JoinRandomRoom({}, 2);
-    ASSERT_TRUE(PumpUntil({&a.client, &b.client}, [&] { return b.client.RoomPlayerCount() == 2; }));
+    ASSERT_TRUE(Meet(a, b));
 
     // A peer in a room of its own sends every truncation of a well-formed call,
     // an oversized one, and messages meant for clients.

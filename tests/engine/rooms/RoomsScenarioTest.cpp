@@ -212,12 +212,8 @@ TEST(RoomsScenario, ADroppedConnectionInARoomReportsLeftThenDisconnected) {
 TEST(RoomsScenario, AHeldQueueDelaysEverythingButLosesNothing) {
     ServerThread server;
     Player a(server.Port()), b(server.Port());
-    ASSERT_TRUE(Connect({&a, &b}));
+    ASSERT_TRUE(Meet(a, b));
     auto both = Clients({&a, &b});
-    a.client.CreateRoom({});
-    ASSERT_TRUE(PumpUntil(both, [&] { return a.client.InRoom(); }));
-    b.client.JoinRandomRoom({}, 2);
-    ASSERT_TRUE(PumpUntil(both, [&] { return InRoomWith(b, 2) && InRoomWith(a, 2); }));
 
     b.client.SetMessageQueueRunning(false);  // a scene load starts
     EXPECT_FALSE(b.client.IsMessageQueueRunning());
@@ -285,12 +281,8 @@ TEST(RoomsScenario, TheServerHoldsCallsToThePolicy) {
     Engine::LogCapture log;
     ServerThread server;
     Player master(server.Port()), guest(server.Port());
-    ASSERT_TRUE(Connect({&master, &guest}));
+    ASSERT_TRUE(Meet(master, guest));
     auto both = Clients({&master, &guest});
-    master.client.CreateRoom({});
-    ASSERT_TRUE(PumpUntil(both, [&] { return master.client.InRoom(); }));
-    guest.client.JoinRandomRoom({}, 2);
-    ASSERT_TRUE(PumpUntil(both, [&] { return InRoomWith(guest, 2) && InRoomWith(master, 2); }));
     NetworkView masterCar, guestCar, masterCopy, guestCopy;  // actor 1 owns 1001, actor 2 owns 2001
     master.client.Views().Register(masterCar, 1001);
     master.client.Views().Register(guestCopy, 2001);
@@ -331,12 +323,8 @@ TEST(RoomsScenario, TheGamesPolicyLetsOnlyTheMasterStartTheRace) {
     settings.policy = GamePolicy();
     ServerThread server(settings);
     Player master(server.Port()), guest(server.Port());
-    ASSERT_TRUE(Connect({&master, &guest}));
+    ASSERT_TRUE(Meet(master, guest));
     auto both = Clients({&master, &guest});
-    master.client.CreateRoom({});
-    ASSERT_TRUE(PumpUntil(both, [&] { return master.client.InRoom(); }));
-    guest.client.JoinRandomRoom({}, 2);
-    ASSERT_TRUE(PumpUntil(both, [&] { return InRoomWith(guest, 2) && InRoomWith(master, 2); }));
     for (auto* p : {&master, &guest}) {
         p->Answer(p->scene, "rSyncStart");
         p->Answer(p->scene, "rLockRoom");

@@ -12,11 +12,7 @@ TEST(RoomsSoak, EveryReliableCallArrivesOnceAndInOrderOverALossyLink) {
     // The receiver sits behind a simulated link; it is good while the two meet.
     Player receiver(server.Port(), "v1", LinkConditions{});
     auto both = std::vector<RoomsClient*>{&sender.client, &receiver.client};
-    ASSERT_TRUE(Connect({&sender, &receiver}));
-    sender.client.CreateRoom({});
-    ASSERT_TRUE(PumpUntil(both, [&] { return sender.client.InRoom(); }));
-    receiver.client.JoinRandomRoom({}, 2);
-    ASSERT_TRUE(PumpUntil(both, [&] { return receiver.client.RoomPlayerCount() == 2 && sender.client.RoomPlayerCount() == 2; }));
+    ASSERT_TRUE(Meet(sender, receiver));
 
     // Then it turns bad, both ways: 250 ms late, +/- 100 ms, 20 % lost, 5 % twice.
     receiver.client.SetLinkConditions(LinkConditions{250, 100, 0.20, 0.05, 11});

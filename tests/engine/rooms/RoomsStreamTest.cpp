@@ -29,25 +29,14 @@ public:
     }
 };
 
-class RoomsStream : public RoadvexTest::EngineTest {
-protected:
-    void Meet(Player& a, Player& b) {
-        ASSERT_TRUE(Connect({&a, &b}));
-        a.client.CreateRoom({});
-        ASSERT_TRUE(PumpUntil({&a.client, &b.client}, [&] { return a.client.InRoom(); }));
-        b.client.JoinRandomRoom({}, 2);
-        ASSERT_TRUE(PumpUntil({&a.client, &b.client}, [&] {
-            return b.client.RoomPlayerCount() == 2 && a.client.RoomPlayerCount() == 2;
-        }));
-    }
-};
+class RoomsStream : public RoadvexTest::EngineTest {};
 
 } // namespace
 
 TEST_F(RoomsStream, TheOwnerWritesAndTheCopyReadsInOrderEvenWhenDisabled) {
     ServerThread server;
     Player a(server.Port()), b(server.Port());
-    Meet(a, b);
+    ASSERT_TRUE(Meet(a, b));
     auto* owner = Engine::GameObject::Create("car")->AddComponent<CarState>();
     auto* copy = Engine::GameObject::Create("car copy")->AddComponent<CarState>();
     copy->SetEnabled(false);
@@ -74,7 +63,7 @@ TEST_F(RoomsStream, TheOwnerWritesAndTheCopyReadsInOrderEvenWhenDisabled) {
 TEST_F(RoomsStream, DataForAnUnknownViewIsDropped) {
     ServerThread server;
     Player a(server.Port()), b(server.Port());
-    Meet(a, b);
+    ASSERT_TRUE(Meet(a, b));
     auto* owner = Engine::GameObject::Create("car")->AddComponent<CarState>();
     NetworkView ownerView;
     ownerView.Observe(owner, owner);

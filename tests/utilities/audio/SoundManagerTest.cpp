@@ -243,3 +243,24 @@ TEST_F(SoundManagerTest, ThePlayMusicComponentStartsAfterItsDelayAtItsVolume) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SoundAssets, TheGeneratedClipsAreAddressableAndDecode) {
+    Runtime::Reset();
+    Addressables::ClearCatalogue();
+    SoundManagerBase::RegisterClipProvider();
+    for (const char* name : {"EngineLoop", "GearChange", "BrakeSqueal", "Skid", "Nitro", "Horn", "Crash", "Click", "CashShot", "CashLoop", "MusicDrive", "MusicMenu"}) {
+        SCOPED_TRACE(name);
+        auto h = Addressables::LoadAssetAsync<AudioClip>(std::string("Audio/") + name);
+        Runtime::Run(2);
+        auto clip = h.Result();
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length(), 0.04f);
+        Addressables::Release(h);
+    }
+    Addressables::ClearCatalogue();
+    Runtime::Reset();
+}
+
+} // namespace
