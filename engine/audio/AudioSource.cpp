@@ -117,7 +117,7 @@ void AudioSource::Render(float* out, int frames, int rate, float gain) {
         // Frames that stay inside [0, n - 1) need no wrap checks.
         int safe;
         if (step > 0) safe = static_cast<int>(std::ceil((n - 1 - position_) / step));
-        else safe = static_cast<int>(std::ceil(position_ / -step)) - 1;
+        else safe = position_ < n - 1 ? static_cast<int>(std::ceil(position_ / -step)) - 1 : 0;
         safe = std::clamp(safe, 0, frames - f);
         double pos = position_;
         float* o = out + 2 * f;

@@ -330,8 +330,8 @@ void PhysicsWorld::BuildLone(Entry& e, Collider* c) {
     Insert(e);
 }
 
-void PhysicsWorld::AddCollider(Collider* c) {
-    allColliders_.emplace_back(c);
+// A solid collider under a body joins the body; anything else stands alone.
+void PhysicsWorld::Place(Collider* c) {
     Rigidbody* rb = FindOwnerIn(c, bodies_);
     if (rb && !c->isTrigger()) {
         BuildBody(*bodies_[rb]);
@@ -341,6 +341,11 @@ void PhysicsWorld::AddCollider(Collider* c) {
     BuildLone(*e, c);
     colliderOwner_[c] = e.get();
     lones_[c] = std::move(e);
+}
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    allColliders_.emplace_back(c);
+    Place(c);
 }
 
 void PhysicsWorld::RemoveLone(Collider* c) {
@@ -373,16 +378,7 @@ void PhysicsWorld::ColliderChanged(Collider* c) {
         colliderOwner_.erase(it);
         BuildBody(*e);  // without c if it became a trigger
     }
-    if (colliderOwner_.count(c)) return;  // the body took it back
-    Rigidbody* rb = FindOwnerIn(c, bodies_);
-    if (rb && !c->isTrigger()) {
-        BuildBody(*bodies_[rb]);
-        return;
-    }
-    auto ne = std::make_unique<Entry>();
-    BuildLone(*ne, c);
-    colliderOwner_[c] = ne.get();
-    lones_[c] = std::move(ne);
+    if (!colliderOwner_.count(c)) Place(c);  // unless the body took it back
 }
 
 // After a body came or went, every collider is checked for the entry it now belongs to.
@@ -414,12 +410,9 @@ void PhysicsWorld::ReassignColliders() {
         if (rb && !c->isTrigger()) {
             Entry* e = bodies_[rb].get();
             if (std::find(rebuild.begin(), rebuild.end(), e) == rebuild.end()) rebuild.push_back(e);
-            continue;
+        } else {
+            Place(c);
         }
-        auto ne = std::make_unique<Entry>();
-        BuildLone(*ne, c);
-        colliderOwner_[c] = ne.get();
-        lones_[c] = std::move(ne);
     }
     for (Entry* e : rebuild)
         for (auto& [rb, be] : bodies_)

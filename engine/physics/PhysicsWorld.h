@@ -85,7 +85,7 @@ private:
     void Extract(Entry& e);
     void BuildBody(Entry& e);
     void BuildLone(Entry& e, Collider* c);
-    void RebuildBodyOf(Collider* c);
+    void Place(Collider* c);
     void ReassignColliders();
     void SyncFromTransforms(bool applyMoves);
     void SyncToTransforms();

@@ -181,3 +181,21 @@ TEST_F(AudioTest, PlayOnAwakeAndDisablingStops) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioTest, NegativePitchPlaysBackwardsFromTheEnd) {
+    std::vector<float> ramp(100);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 100.0f;
+    auto* s = Source(std::make_shared<AudioClip>("ramp", 1, 48000, ramp));
+    s->SetPitch(-1);
+    s->Play();
+    std::vector<float> out(2 * 120);
+    AudioSystem::Mix(out.data(), 120);
+    EXPECT_NEAR(out[0], 0.99f, 1e-4f);
+    EXPECT_NEAR(out[2], 0.98f, 1e-4f);
+    EXPECT_FALSE(s->isPlaying()) << "ran off the start";
+    EXPECT_EQ(out[2 * 110], 0.0f);
+}
+
+} // namespace

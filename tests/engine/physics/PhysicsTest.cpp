@@ -230,3 +230,33 @@ TEST_F(PhysicsTest, KinematicMovePositionCarriesVelocityIntoTheBodyItHits) {
 }
 
 } // namespace
+
+#include "engine/physics/CapsuleCollider.h"
+
+namespace {
+
+TEST_F(PhysicsTest, EachShapeAndScaleIsHitWhereItsSurfaceIs) {
+    struct Case { const char* what; float hitAt; };
+    auto sphere = GameObject::Create("Sphere");
+    sphere->transform()->SetPosition({0, 0, 5});
+    sphere->AddComponent<SphereCollider>()->SetRadius(1.0f);
+    auto capsule = GameObject::Create("Capsule");
+    capsule->transform()->SetPosition({10, 0, 10});
+    auto* cap = capsule->AddComponent<CapsuleCollider>();
+    cap->SetDirection(2);
+    cap->SetRadius(0.5f);
+    cap->SetHeight(4.0f);
+    auto scaled = GameObject::Create("Scaled");
+    scaled->transform()->SetPosition({20, 0, 5});
+    scaled->transform()->SetLocalScale({2, 2, 2});
+    scaled->AddComponent<BoxCollider>()->SetCenter({0, 0, 1});  // centre scales too: the box spans 6..8
+    for (auto [x, name, at] : {std::tuple{0.0f, "Sphere", 4.0f}, {10.0f, "Capsule", 8.0f}, {20.0f, "Scaled", 6.0f}}) {
+        SCOPED_TRACE(name);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({x, 0, 0}, {0, 0, 1}), hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), name);
+        EXPECT_NEAR(hit.distance, at, 1e-3f);
+    }
+}
+
+} // namespace
