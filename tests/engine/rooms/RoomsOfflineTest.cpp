@@ -142,3 +142,24 @@ TEST(RoomsConnection, RatesAreReadBack) {
     EXPECT_EQ(c.SendRate(), 30);
     EXPECT_EQ(c.SerializationRate(), 1) << "at least once a second";
 }
+
+TEST(RoomsConnection, SettingsComeFromTheGamesFileAndBadValuesKeepDefaults) {
+    std::string error;
+    auto game = RoomsSettings::LoadFile(std::string(ROADVEX_ASSETS_DIR) + "/Rooms/settings.json", error);
+    ASSERT_TRUE(game) << error;
+    EXPECT_EQ(game->appId, "roadvex");
+    EXPECT_EQ(game->sendRate, 20);
+    EXPECT_EQ(game->serializationRate, 10);
+
+    std::string path = ::testing::TempDir() + "rooms_settings.json";
+    auto write = [&](const char* text) { FILE* f = fopen(path.c_str(), "w"); fputs(text, f); fclose(f); };
+    write(R"({"port": 70000, "sendRate": "fast", "serverAddress": "10.0.0.2"})");
+    auto odd = RoomsSettings::LoadFile(path, error);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->port, RoomsSettings{}.port);
+    EXPECT_EQ(odd->sendRate, 20);
+    EXPECT_EQ(odd->serverAddress, "10.0.0.2");
+    write("{not json");
+    EXPECT_FALSE(RoomsSettings::LoadFile(path, error));
+    EXPECT_FALSE(error.empty());
+}
