@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -60,11 +61,26 @@ namespace {
 UIManagerBase* Manager() { return UIManagerBase::ins(); }
 
 // A panel root: a rounded dark card with the framework's element on it.
-UIElement* Card(GameObject& root, Vector2 size, const std::string& title, bool popup) {
-    auto* rt = RectOf(&root);
-    rt->sizeDelta = size;
-    Panel(&root, Colors::panel);
-    Label("Title", &root, title, 30, {0, size.y / 2 - 40}, {size.x - 60, 50});
+// A modal root: a dimmed full-screen layer that also keeps clicks off the screen below.
+GameObject* Modal(GameObject& root, Vector2 size, Vector2 offset) {
+    RectOf(&root)->Stretch(-40, -40, -40, -100);
+    root.AddComponent<Engine::UI::Image>()->color = Color(0.02f, 0.03f, 0.05f, 0.6f);
+    auto* card = Node("Card", &root, offset, size);
+    Panel(card, Colors::panelLight);
+    return card;
+}
+
+// A panel: a rounded card (inside a modal layer for popups) with the framework's element on
+// the root.
+UIElement* Card(GameObject& root, Vector2 size, const std::string& title, bool popup, Vector2 offset = {0, 0}) {
+    GameObject* card = &root;
+    if (popup) {
+        card = Modal(root, size, offset);
+    } else {
+        RectOf(&root)->sizeDelta = size;
+        Panel(&root, Colors::panel);
+    }
+    Label("Title", card, title, 30, {0, size.y / 2 - 40}, {size.x - 60, 50});
     auto* e = root.AddComponent<UIElement>();
     e->isPopup = popup;
     e->onEnableAnimation = true;
@@ -138,7 +154,7 @@ void BuildHome(GameObject& root) {
 void BuildGarage(GameObject& root) {
     auto* e = Card(root, {700, 520}, "Garage", false);
     e->showLoading = true;
-    auto* view = Node("ScrollView", &root, {0, -20}, {600, 360});
+    auto* view = Node("ScrollView", &root, {0, -5}, {600, 330});
     Panel(view, Colors::panelLight, "RoundedSmall");
     view->AddComponent<RectMask>();
     auto* content = Node("Content", view, {0, 0}, {560, 8 * 64 + 16});
@@ -167,10 +183,10 @@ void BuildGarage(GameObject& root) {
 }
 
 void BuildPopup(GameObject& root, const std::string& id, const std::string& text, Vector2 offset) {
-    auto* e = Card(root, {460, 250}, "Popup " + id, true);
-    RectOf(&root)->anchoredPosition = offset;
-    Label("Message", &root, text, 20, {0, 10}, {400, 60}, TextAnchor::MiddleCenter, Colors::muted);
-    auto* close = Button("btn_Popup" + id + "_Close", &root, "Close", {0, -80}, {180, 48});
+    auto* e = Card(root, {460, 250}, "Popup " + id, true, offset);
+    GameObject* card = root.transform()->Find("Card")->gameObject();
+    Label("Message", card, text, 20, {0, 10}, {400, 60}, TextAnchor::MiddleCenter, Colors::muted);
+    auto* close = Button("btn_Popup" + id + "_Close", card, "Close", {0, -80}, {180, 48});
     close->gameObject()->AddComponent<KeyBinding>();
     Ref<UIElement> self(e);
     close->clickEvent.AddListener([self, id] {
@@ -180,13 +196,11 @@ void BuildPopup(GameObject& root, const std::string& id, const std::string& text
 }
 
 void BuildDialog(GameObject& root, bool warning) {
-    auto* rt = RectOf(&root);
-    rt->sizeDelta = {560, 300};
-    Panel(&root, Colors::panel);
-    auto* stripe = Node("Stripe", &root, {0, 146}, {560, 8});
-    Panel(stripe, warning ? Colors::warning : Colors::accent, "White")->raycastTarget = false;
-    Label("Header", &root, warning ? "Warning" : "Notice", 28, {0, 95}, {480, 44});
-    Label("Message", &root, "", 21, {0, 20}, {480, 90}, TextAnchor::MiddleCenter, Colors::muted);
+    GameObject* card = Modal(root, {560, 300}, {0, 0});
+    auto* stripe = Node("Stripe", card, {0, 136}, {500, 6});
+    Panel(stripe, warning ? Colors::warning : Colors::accent, "Pill")->raycastTarget = false;
+    Label("Header", card, warning ? "Warning" : "Notice", 28, {0, 95}, {480, 44});
+    Label("Message", card, "", 21, {0, 20}, {480, 90}, TextAnchor::MiddleCenter, Colors::text);
     auto* e = root.AddComponent<UIElement>();
     e->onEnableAnimation = true;
     e->enableAnimationSequence.push_back(Play(ShowMotion()));
@@ -194,11 +208,11 @@ void BuildDialog(GameObject& root, bool warning) {
     e->disableAnimationSequence.push_back(Play(HideMotion()));
     std::string kind = warning ? "Warning" : "Default";
     e->animationOnComplete.AddListener([kind] { UIDemo::Note(kind + " dialog shown"); });
-    auto* close = Button("BtnClose", &root, "X", {245, 115}, {44, 44}, Colors::panelLight);
+    auto* close = Button("BtnClose", card, "X", {245, 115}, {44, 44}, Colors::panel);
     close->gameObject()->AddComponent<KeyBinding>();
-    Button("BtnYes", &root, "Yes", {-110, -95}, {180, 52}, Colors::warning);
-    Button("BtnNo", &root, "No", {110, -95}, {180, 52}, Colors::panelLight);
-    auto* action = Button("BtnAction", &root, "", {0, -95}, {220, 52});
+    Button("BtnYes", card, "Yes", {-110, -95}, {180, 52}, Colors::warning);
+    Button("BtnNo", card, "No", {110, -95}, {180, 52}, Colors::panel);
+    auto* action = Button("BtnAction", card, "", {0, -95}, {220, 52});
     // The dialog box writes the button's label into its first child.
     action->transform()->GetChild(0)->gameObject()->GetComponent<RichText>()->SetText("OK");
 }
@@ -255,6 +269,29 @@ void Backdrop(GameObject* canvas, const std::string& caption) {
     trt->anchoredPosition = {76, 0};
 }
 
+// Walks through the demo on its own, so a run with --frames stops at any of its states
+// (a screenshot at 100 frames shows a popup over the home panel, at 250 the warning dialog).
+class DemoTour : public Component {
+    ROADVEX_TYPE(DemoTour)
+public:
+    void Start() override {
+        struct Step { float at; std::function<void()> run; };
+        std::vector<Step> steps = {
+            {1.0f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Popups"); }},
+            {2.0f, [] { Engine::UI::EventSystem::ClickByName("btn_PopupA_Close"); }},
+            {3.0f, [] { Engine::UI::EventSystem::KeyDown(Engine::UI::Keys::Escape); }},
+            {3.5f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Warning"); }},
+            {5.0f, [] { Engine::UI::EventSystem::ClickByName("BtnNo"); }},
+            {6.0f, [] { Engine::UI::EventSystem::ClickByName("drop_Home_Quality"); }},
+            {7.0f, [] { Engine::UI::EventSystem::ClickByName("Item 2: High"); }},
+            {7.5f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Garage"); }},
+            {9.5f, [] { Engine::UI::EventSystem::KeyDown(Engine::UI::Keys::Escape); }},
+            {11.0f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Race"); }},
+        };
+        for (size_t i = 0; i < steps.size(); ++i) Invoke("Tour" + std::to_string(i), steps[i].run, steps[i].at);
+    }
+};
+
 } // namespace
 
 void RegisterLoadingScene() {
@@ -277,20 +314,26 @@ void RegisterLoadingScene() {
     });
 }
 
+static void BuildDemo() {
+    GeneratedSprites::RegisterAll();
+    SpriteBatchPresenter::InstallFontMetrics();
+    UIDemo::Note("UIDemo loaded");
+    ActivationBatch batch;
+    auto* canvas = UIKit::Canvas("Canvas");
+    Backdrop(canvas, "UI demo");
+    auto* m = Node("UIManager", canvas, {0, -20}, {0, 0});
+    RectOf(m)->Stretch(0, 0, 0, 56);
+    auto* manager = m->AddComponent<UIManager>();
+    manager->data = PanelTable();
+    manager->homePanel = "Home";
+}
+
 void RegisterUIDemoScene() {
     RegisterPanels();
-    SceneManager::RegisterScene(kUIDemo, "UIDemo", [](Scene&) {
-        GeneratedSprites::RegisterAll();
-        SpriteBatchPresenter::InstallFontMetrics();
-        UIDemo::Note("UIDemo loaded");
-        ActivationBatch batch;
-        auto* canvas = UIKit::Canvas("Canvas");
-        Backdrop(canvas, "UI demo");
-        auto* m = Node("UIManager", canvas, {0, -20}, {0, 0});
-        RectOf(m)->Stretch(0, 0, 0, 56);
-        auto* manager = m->AddComponent<UIManager>();
-        manager->data = PanelTable();
-        manager->homePanel = "Home";
+    SceneManager::RegisterScene(kUIDemo, "UIDemo", [](Scene&) { BuildDemo(); });
+    SceneManager::RegisterScene(kUIDemoTour, "UIDemoTour", [](Scene&) {
+        BuildDemo();
+        GameObject::Create("DemoTour")->AddComponent<DemoTour>();
     });
     SceneManager::RegisterScene(kUIDemoRace, "UIDemoRace", [](Scene&) {
         GeneratedSprites::RegisterAll();

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,6 +54,13 @@ void Dropdown::Show() {
     rt->anchorMax = {1, 0};
     rt->pivot = {0.5f, 1};
     rt->sizeDelta = {0, h};
+    // The open list covers the widgets after it: its own canvas, above the one it is in.
+    auto* own = list->AddComponent<Canvas>();
+    own->overrideSorting = true;
+    int base = 0;
+    if (auto* parentCanvas = transform()->parent() ? GetComponentInParent<Canvas>() : nullptr) base = parentCanvas->sortingOrder;
+    own->sortingOrder = base + 100;
+    list->AddComponent<GraphicRaycaster>();
     auto* bg = list->AddComponent<Image>();
     bg->color = {0.12f, 0.13f, 0.16f, 0.96f};
     for (size_t i = 0; i < options.size(); ++i) {

@@ -45,8 +45,11 @@ struct WalkState {
     bool interactable, blocks;
 };
 
-void WalkNode(GameObject* go, const WalkState& parent, int layer, const std::function<void(const UISystem::Visit&)>& fn) {
+void WalkNode(GameObject* go, const WalkState& parent, int layer, const std::function<void(const UISystem::Visit&)>& fn, bool start = false) {
     if (!go->activeSelf()) return;
+    // A nested canvas with its own sorting is walked on its own turn.
+    if (!start)
+        if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
     WalkState st = parent;
     auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
@@ -71,8 +74,10 @@ void WalkNode(GameObject* go, const WalkState& parent, int layer, const std::fun
     for (int i = 0; i < t->childCount(); ++i) WalkNode(t->GetChild(i)->gameObject(), st, layer, fn);
 }
 
-void CollectLayouts(GameObject* go, std::vector<LayoutGroup*>& out) {
+void CollectLayouts(GameObject* go, std::vector<LayoutGroup*>& out, bool start = false) {
     if (!go->activeSelf()) return;
+    if (!start)
+        if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
     for (auto& c : go->components())
         if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled()) out.push_back(l);
     Transform* t = go->transform();
@@ -99,7 +104,7 @@ std::vector<Canvas*> UISystem::Canvases() {
     EnsureHooked();
     std::vector<Canvas*> out;
     for (auto& r : S().canvases)
-        if (r && r->Visible() && r->isRootCanvas()) out.push_back(r.Get());
+        if (r && r->Visible() && r->drawsOnItsOwn()) out.push_back(r.Get());
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
@@ -107,7 +112,7 @@ std::vector<Canvas*> UISystem::Canvases() {
 void UISystem::Layout(Canvas& canvas) {
     canvas.UpdateRoot();
     std::vector<LayoutGroup*> groups;
-    CollectLayouts(canvas.gameObject(), groups);
+    CollectLayouts(canvas.gameObject(), groups, true);
     // Inputs bottom-up, placement top-down, horizontal before vertical.
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
     for (auto* g : groups) g->SetLayoutHorizontal();
@@ -125,7 +130,23 @@ void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn)
     root.clip = root.rect;
     root.alpha = 1;
     root.interactable = root.blocks = true;
-    WalkNode(canvas.gameObject(), root, canvas.sortingOrder, fn);
+    if (!canvas.isRootCanvas()) {
+        // Start from where the nested canvas sits, with the groups above it applied.
+        if (auto* rt = canvas.GetComponent<RectTransform>())
+            if (auto* p = rt->parentRect()) {
+                root.frame = p->WorldFrame();
+                root.rect = p->rect();
+            }
+        for (Transform* t = canvas.transform()->parent(); t; t = t->parent()) {
+            auto* g = t->gameObject()->GetComponent<CanvasGroup>();
+            if (!g || !g->enabled()) continue;
+            root.alpha *= g->alpha;
+            root.interactable = root.interactable && g->interactable;
+            root.blocks = root.blocks && g->blocksRaycasts;
+            if (g->ignoreParentGroups) break;
+        }
+    }
+    WalkNode(canvas.gameObject(), root, canvas.sortingOrder, fn, true);
 }
 
 void UISystem::Build(DrawList& out) {

@@ -173,6 +173,8 @@ TEST_F(Widgets, DropdownPicksAnOptionFromItsList) {
     EXPECT_EQ(cap->text(), "Low");
     int changed = -1;
     dd->onValueChanged.AddListener([&](int v) { changed = v; });
+    // A later sibling where the list opens: the list must still cover it and take the click.
+    Box("Later", canvasGo, {0, 0}, {400, 100});
     EXPECT_TRUE(EventSystem::Click(go));
     ASSERT_TRUE(dd->IsExpanded());
     EXPECT_TRUE(EventSystem::ClickByName("Item 2: High"));
