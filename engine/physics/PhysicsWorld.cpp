@@ -30,7 +30,6 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 btRigidBody* AsBody(btCollisionObject* o) { return o ? btRigidBody::upcast(o) : nullptr; }
-const btRigidBody* AsBody(const btCollisionObject* o) { return o ? btRigidBody::upcast(o) : nullptr; }
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 PhysicsWorld::Entry* EntryOf(const btCollisionObject* o) { return o ? static_cast<PhysicsWorld::Entry*>(o->getUserPointer()) : nullptr; }

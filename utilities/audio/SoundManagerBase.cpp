@@ -161,6 +161,8 @@ Routine SoundManagerBase::LoadAndPlay(AssetReference reference, Ref<AudioSource>
     auto hold = std::make_shared<Hold>();
     if (reference.IsValid()) {
         hold->handle = Addressables::Acquire(reference.Handle());
+        // Another play may have started the load this very frame.
+        if (!hold->handle.IsDone()) co_await hold->handle;
     } else {
         hold->handle = reference.LoadAssetAsync<AudioClip>();
         co_await hold->handle;

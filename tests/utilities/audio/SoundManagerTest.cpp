@@ -129,9 +129,10 @@ TEST_F(SoundManagerTest, TwoPlaysOfOneClipHoldAndReleaseOnceEach) {
     Add("Horn", {"clip-long"});
     AssetReference& clip = data->sounds[0]->clips[0];
     AudioSource* first = manager->PlaySound("Horn");
+    AudioSource* second = manager->PlaySound("Horn");  // the same frame: the load is still pending
     Frames(2);
-    AudioSource* second = manager->PlaySound("Horn");
-    Frames(2);
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_TRUE(second->isPlaying());
     EXPECT_EQ(clip.Handle().ReferenceCount(), 2);
     manager->StopSound(first);
     EXPECT_EQ(clip.Handle().ReferenceCount(), 1);
