@@ -279,13 +279,13 @@ public:
         std::vector<Step> steps = {
             {1.0f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Popups"); }},
             {2.0f, [] { Engine::UI::EventSystem::ClickByName("btn_PopupA_Close"); }},
-            {3.0f, [] { Engine::UI::EventSystem::KeyDown(Engine::UI::Keys::Escape); }},
+            {3.0f, [] { Engine::UI::EventSystem::KeyDown(Engine::KeyCode::Escape); }},
             {3.5f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Warning"); }},
             {5.0f, [] { Engine::UI::EventSystem::ClickByName("BtnNo"); }},
             {6.0f, [] { Engine::UI::EventSystem::ClickByName("drop_Home_Quality"); }},
             {7.0f, [] { Engine::UI::EventSystem::ClickByName("Item 2: High"); }},
             {7.5f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Garage"); }},
-            {9.5f, [] { Engine::UI::EventSystem::KeyDown(Engine::UI::Keys::Escape); }},
+            {9.5f, [] { Engine::UI::EventSystem::KeyDown(Engine::KeyCode::Escape); }},
             {11.0f, [] { Engine::UI::EventSystem::ClickByName("btn_Home_Race"); }},
         };
         for (size_t i = 0; i < steps.size(); ++i) Invoke("Tour" + std::to_string(i), steps[i].run, steps[i].at);

@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Atlases.h"
 
 namespace Engine::Assets {
@@ -121,6 +123,21 @@ std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers
             if (e.type != "Texture") return nullptr;
             auto a = UI::Atlases::Find(e.source);
             return a ? a->texture() : nullptr;
+        };
+        // Sounds by resource path ("Audio/Click"); materials by shader name, with an optional
+        // "Shader|#rrggbb" main colour.
+        m[std::type_index(typeid(AudioClip))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            return e.type == "AudioClip" ? AudioClip::LoadResource(e.source) : nullptr;
+        };
+        m[std::type_index(typeid(Material))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            if (e.type != "Material") return nullptr;
+            auto bar = e.source.find('|');
+            auto mat = Material::Create(e.source.substr(0, bar));
+            if (mat && bar != std::string::npos && e.source.size() == bar + 8 && e.source[bar + 1] == '#') {
+                unsigned long v = std::strtoul(e.source.c_str() + bar + 2, nullptr, 16);
+                mat->SetMainColor(Color(((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, 1));
+            }
+            return mat;
         };
         return m;
     }();

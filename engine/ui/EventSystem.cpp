@@ -8,6 +8,7 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/KeyBinding.h"
@@ -24,6 +25,7 @@ struct State {
     PointerEventData data;
     bool down = false;
     double lastClickTime = -10;
+    Vector2 lastMouse{-1, -1};
     int clickCount = 0;
     std::weak_ptr<int> epoch;
 };
@@ -38,7 +40,8 @@ State& Live() {
         s = State{};
         auto token = std::make_shared<int>(0);
         s.epoch = token;
-        Runtime::AddHook(HookPhase::FrameEnd, [token] {}, 0);
+        // After the input state has rolled (-200) and the window has fed this frame's events (-100).
+        Runtime::AddHook(HookPhase::FrameBegin, [token] { EventSystem::PumpInput(); }, -50);
     }
     return s;
 }
@@ -51,6 +54,20 @@ void Send(GameObject* go, unsigned ev, F&& fn) {
 } // namespace
 
 void EventSystem::Reset() { S() = State{}; }
+
+void EventSystem::PumpInput() {
+    if (!readInput) return;
+    State& s = Live();
+    // Input reports pointers from the bottom-left; the event system takes them from the top-left.
+    Vector2 m = Input::mousePosition();
+    Vector2 p(m.x, static_cast<float>(UISystem::ScreenHeight()) - m.y);
+    if (Input::GetMouseButtonDown(0)) PointerDown(p);
+    else if (m != s.lastMouse) PointerMove(p);
+    if (Input::GetMouseButtonUp(0)) PointerUp(p);
+    s.lastMouse = m;
+    for (KeyCode k : {KeyCode::Escape, KeyCode::Return, KeyCode::Backspace, KeyCode::Tab})
+        if (Input::GetKeyDown(k)) KeyDown(k);
+}
 
 void EventSystem::AddRaycaster(GraphicRaycaster* r) {
     auto& v = Live().raycasters;
@@ -167,7 +184,7 @@ void EventSystem::PointerUp(Vector2 p) {
     s.dragTarget = nullptr;
 }
 
-void EventSystem::KeyDown(int key) {
+void EventSystem::KeyDown(KeyCode key) {
     State& s = Live();
     if (s.selected)
         if (auto* h = FindHandler(s.selected.Get(), kKeys); h && h->OnKey(key)) return;

@@ -27,7 +27,7 @@ public:
     static void PointerMove(Vector2 screenPoint);
     static void PointerDown(Vector2 screenPoint);
     static void PointerUp(Vector2 screenPoint);
-    static void KeyDown(int key);
+    static void KeyDown(KeyCode key);
     static void TextInput(const std::string& utf8);
 
     static GameObject* selected();
@@ -52,6 +52,9 @@ public:
     static inline float dragThreshold = 5.0f;
 
     static void Reset();
+    // Once per frame: the pointer (mouse or first touch) and the UI keys from Input.
+    static void PumpInput();
+    static inline bool readInput = true;
 };
 
 } // namespace Engine::UI

@@ -72,9 +72,9 @@ void InputField::OnTextInput(const std::string& utf8) {
     onValueChanged.Invoke(text_);
 }
 
-bool InputField::OnKey(int key) {
+bool InputField::OnKey(KeyCode key) {
     if (!focused_) return false;
-    if (key == Keys::Backspace) {
+    if (key == KeyCode::Backspace) {
         if (!text_.empty()) {
             Utf8PopBack(text_);
             Show();
@@ -82,7 +82,7 @@ bool InputField::OnKey(int key) {
         }
         return true;
     }
-    if (key == Keys::Return || key == Keys::Escape) {
+    if (key == KeyCode::Return || key == KeyCode::Escape) {
         DeactivateInputField();
         return true;
     }

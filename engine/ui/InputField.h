@@ -34,7 +34,7 @@ public:
     void OnSelect() override { ActivateInputField(); }
     void OnDeselect() override { DeactivateInputField(); }
     void OnPointerClick(const PointerEventData&) override { ActivateInputField(); }
-    bool OnKey(int key) override;
+    bool OnKey(KeyCode key) override;
     void OnTextInput(const std::string& utf8) override;
     void OnEnable() override;
 

@@ -9,7 +9,7 @@ namespace Engine::UI {
 class KeyBinding : public Component {
     ROADVEX_TYPE(KeyBinding)
 public:
-    int key = Keys::Escape;
+    KeyCode key = KeyCode::Escape;
     void Trigger();
     void OnEnable() override;
     void OnDisable() override;

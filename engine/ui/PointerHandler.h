@@ -4,15 +4,12 @@
 // object upwards.
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine { class GameObject; }
 
 namespace Engine::UI {
-
-namespace Keys {
-constexpr int Backspace = 8, Tab = 9, Return = 13, Escape = 27, Delete = 127;
-}
 
 struct PointerEventData {
     Vector2 position{0, 0};       // UI space, y up
@@ -44,7 +41,7 @@ public:
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
     // Keys and typed text reach the selected object; true when the key was used.
-    virtual bool OnKey(int key) { return false; }
+    virtual bool OnKey(KeyCode key) { return false; }
     virtual void OnTextInput(const std::string& utf8) {}
 };
 

@@ -72,7 +72,7 @@ TEST_F(UIDemoScene, TwoPopupsOneAtATime) {
     Click("btn_PopupA_Close");
     Seconds(1);
     EXPECT_TRUE(Active("btn_PopupB_Close"));
-    UI::EventSystem::KeyDown(UI::Keys::Escape);  // the back key closes the popup on top
+    UI::EventSystem::KeyDown(KeyCode::Escape);  // the back key closes the popup on top
     Seconds(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Popups clicked", "PopupA shown", "PopupA close", "PopupA released", "PopupB shown",
                                                 "PopupB close", "PopupB released"}));
@@ -109,7 +109,7 @@ TEST_F(UIDemoScene, GarageReplacesHomeBehindTheLoadingOverlay) {
     EXPECT_NEAR(shown - overlay, 0.85f, 0.05f);
     EXPECT_TRUE(Active("row_Garage_Rally"));
     EXPECT_FALSE(Active("btn_Home_Garage"));
-    UI::EventSystem::KeyDown(UI::Keys::Escape);
+    UI::EventSystem::KeyDown(KeyCode::Escape);
     Seconds(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Back clicked", "Garage released", "Home shown"}));
 }

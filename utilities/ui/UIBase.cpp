@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "utilities/audio/SoundManagerBase.h"
 #include "utilities/core/Log.h"
 #include "utilities/ui/AnimationExtensions.h"
 #include "utilities/ui/UIManagerBase.h"
@@ -16,15 +17,6 @@
 namespace Utilities::UI {
 
 using namespace Engine;
-
-namespace {
-UIBase::SoundPlayer& Player() {
-    static UIBase::SoundPlayer p;
-    return p;
-}
-} // namespace
-
-void UIBase::SetSoundPlayer(SoundPlayer player) { Player() = std::move(player); }
 
 void UIBase::Awake() {
     rectTransform = Ref<Engine::UI::RectTransform>(Engine::UI::RectOf(gameObject()));
@@ -148,7 +140,7 @@ void UIBase::Navigate() {
 void UIBase::OnClick() {
     if (!interactable) return;
     if (!clickSound.empty()) {
-        if (Player()) Player()(clickSound);
+        if (auto* sound = Audio::SoundManagerBase::ins()) sound->PlaySound(clickSound, "", nullptr);
         else Log::Error("You have to add SoundManager into Scene!");
     }
     if (!onClickAnimation || clickAnimationSequence.empty()) return;

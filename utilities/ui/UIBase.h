@@ -57,7 +57,7 @@ public:
     bool parentIsThis = false;
     std::string panelName;
     int childIndex = 0;
-    // A sound name for the sound manager; empty plays nothing.
+    // A sound of the sound manager's table, by name; empty plays nothing.
     std::string clickSound;
 
     // Run-time state.
@@ -86,10 +86,6 @@ public:
     void OnClick();
     void Navigate();
     bool HasNavigation() const { return navigationType != NavigationType::None; }
-
-    // Plays the click sound; the sound manager installs the player when it starts.
-    using SoundPlayer = std::function<void(const std::string&)>;
-    static void SetSoundPlayer(SoundPlayer player);
 
 private:
     void OnEnableAnimationComplete();

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -149,4 +151,18 @@ TEST_F(Loader, InstanceDestroyedElsewhereGivesBackItsCount) {
     Object::Destroy(h.Result().get());
     Frames(2);
     EXPECT_EQ(Addressables::LoadedCount(), 0);
+}
+
+TEST_F(Loader, BuiltInKindsFromTheCatalogue) {
+    Addressables::AddEntry({"click", "AudioClip", "Audio/Click"});
+    Addressables::AddEntry({"paint", "Material", "Standard|#FF0000"});
+    auto clip = Addressables::LoadAssetAsync<AudioClip>("click");
+    auto mat = Addressables::LoadAssetAsync<Material>("paint");
+    auto wrongKind = Addressables::LoadAssetAsync<AudioClip>("paint");
+    Frames(1);
+    ASSERT_TRUE(clip.Result());
+    EXPECT_GT(clip.Result()->length(), 0);
+    ASSERT_TRUE(mat.Result());
+    EXPECT_EQ(mat.Result()->color(), Color::red());
+    EXPECT_EQ(wrongKind.Result(), nullptr);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -148,13 +149,13 @@ TEST_F(Widgets, InputFieldTakesUtf8WithLimitMaskAndEndOfEdit) {
     EventSystem::TextInput("Çağ");
     EventSystem::TextInput("\x01<b>x");  // control bytes dropped; the limit counts code points
     EXPECT_EQ(field->text(), "Çağ<b");
-    EventSystem::KeyDown(Keys::Backspace);
+    EventSystem::KeyDown(KeyCode::Backspace);
     EXPECT_EQ(field->text(), "Çağ<");
     EXPECT_FALSE(text->richText());
     field->contentType = InputField::ContentType::Password;
     field->SetText("şifre");
     EXPECT_EQ(text->text(), "*****");
-    EventSystem::KeyDown(Keys::Return);
+    EventSystem::KeyDown(KeyCode::Return);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"şifre"}));
     // Losing focus by a click elsewhere also ends the edit.
@@ -193,10 +194,10 @@ TEST_F(Widgets, KeyBindingClicksTheLastEnabledBinding) {
     b->AddComponent<Button>()->onClick.AddListener([&] { got.push_back("B"); });
     a->AddComponent<KeyBinding>();
     b->AddComponent<KeyBinding>();
-    EventSystem::KeyDown(Keys::Escape);
+    EventSystem::KeyDown(KeyCode::Escape);
     b->SetActive(false);
-    EventSystem::KeyDown(Keys::Escape);
-    EventSystem::KeyDown(Keys::Return);
+    EventSystem::KeyDown(KeyCode::Escape);
+    EventSystem::KeyDown(KeyCode::Return);
     EXPECT_EQ(got, (std::vector<std::string>{"B", "A"}));
 }
 
@@ -250,4 +251,23 @@ TEST_F(Widgets, TweenerComponentsPlayBothWaysAndSnap) {
     ts->to = {2, 2, 2};
     ts->Sample(0.5f);
     EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.5f);
+}
+
+TEST_F(Widgets, PointerAndKeysArriveFromInput) {
+    auto* go = Box("FromInput", canvasGo, {0, 0}, {100, 100});
+    int clicks = 0;
+    go->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    go->AddComponent<KeyBinding>();
+    Frames(1);
+    // Input's positions are from the bottom-left.
+    Input::FeedMousePosition({640, 720 - 370});
+    Input::FeedMouseButton(0, true);
+    Frames(1);
+    Input::FeedMouseButton(0, false);
+    Frames(1);
+    Input::FeedKey(KeyCode::Escape, true);
+    Frames(1);
+    Input::FeedKey(KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_EQ(clicks, 2);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "FrameworkFixture.h"
+#include "utilities/audio/SoundManagerBase.h"
 #include "utilities/ui/UITasks.h"
 #include "utilities/core/SettingsManagerBase.h"
 
@@ -49,11 +50,11 @@ TEST_F(Elements, WithoutClickRecordsNothingIsWired) {
     EXPECT_EQ(manager->lastPanelName, "");
     // Without a sound manager the click sound is reported, not played.
     EXPECT_TRUE(log.Contains("You have to add SoundManager into Scene!"));
-    std::string played;
-    UIBase::SetSoundPlayer([&](const std::string& s) { played = s; });
+    // With one in the scene the sound goes there instead.
+    log.Clear();
+    GameObject::Create("Sound")->AddComponent<Utilities::Audio::SoundManagerBase>();
     e->OnClick();
-    UIBase::SetSoundPlayer(nullptr);
-    EXPECT_EQ(played, "click");
+    EXPECT_FALSE(log.Contains("You have to add SoundManager into Scene!"));
     EXPECT_EQ(clicks, 0);
 }
 
