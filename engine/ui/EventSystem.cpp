@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputEventSink.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/KeyBinding.h"
@@ -42,6 +43,7 @@ State& Live() {
         s.epoch = token;
         // After the input state has rolled (-200) and the window has fed this frame's events (-100).
         Runtime::AddHook(HookPhase::FrameBegin, [token] { EventSystem::PumpInput(); }, -50);
+        InputEventSink::textHandler = [](const std::string& utf8) { EventSystem::TextInput(utf8); };
     }
     return s;
 }

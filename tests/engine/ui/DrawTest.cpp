@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -64,4 +66,37 @@ TEST_F(Drawing, TextWrapsAndAligns) {
     EXPECT_EQ(cmds[0].text, "aaaa");
     EXPECT_FLOAT_EQ(cmds[1].rect.y - cmds[0].rect.y, 24);
     EXPECT_FLOAT_EQ(cmds[0].rect.x, 595);
+}
+
+TEST_F(Drawing, AtlasOrderLookupAndFilledImages) {
+    auto tex = Texture2D::Create(100, 50, TextureFormat::RGBA32, false);
+    SpriteAtlas atlas("Test");
+    auto make = [&](const std::string& n, float x) {
+        auto s = std::make_shared<Sprite>();
+        s->name = n;
+        s->texture = tex;
+        s->region = Rect(x, 0, 50, 50);
+        return s;
+    };
+    atlas.Add(make("b", 0));
+    atlas.Add(make("a", 50));
+    atlas.Add(make("b", 50));  // replaced in place
+    ASSERT_EQ(atlas.spriteCount(), 2);
+    EXPECT_EQ(atlas.sprites()[0]->name, "b");
+    EXPECT_EQ(atlas.sprites()[0]->region.x, 50);
+    EXPECT_TRUE(atlas.HasSprite("a"));
+    EXPECT_FALSE(atlas.HasSprite("A"));
+    auto* img = Box("Fill", canvasGo, {0, 0}, {200, 100})->GetComponent<UI::Image>();
+    img->sprite = atlas.GetSprite("a");
+    img->type = UI::Image::Type::Filled;
+    img->SetFillAmount(0.25f);
+    img->color = Color(1, 0, 0, 1);
+    Frames(1);
+    const auto& c = UISystem::LastDrawList().commands.back();
+    EXPECT_EQ(c.rect, Rect(540, 310, 50, 100));
+    EXPECT_EQ(c.uv, Rect(0.5f, 0, 0.125f, 1));
+    EXPECT_EQ(c.color, Color::red());
+    img->SetFillAmount(0);
+    Frames(1);
+    EXPECT_TRUE(UISystem::LastDrawList().commands.empty());
 }
