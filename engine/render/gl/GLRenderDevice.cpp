@@ -417,6 +417,7 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
     CullFace(GL_BACK);
     FrontFace(GL_CW);
 
+    for (Renderer* r : Renderer::All()) r->isVisibleFlag = false;
     for (Camera* cam : Camera::allCameras()) {
         ++stats.camerasDrawn;
         Rect pr = cam->pixelRect();
