@@ -64,7 +64,16 @@ Sky* Sky::instance() { return gInstance && gInstance->IsAlive() ? gInstance : nu
 
 SkyLook Sky::CurrentLook() {
     Sky* s = instance();
-    return s && s->isActiveAndEnabled() ? s->look_ : SkyLook();
+    if (s && s->isActiveAndEnabled()) return s->look_;
+    // No sky system: a clear noon dome, tinted by the scene's skybox material when it has one.
+    SkyLook l;
+    if (const MaterialPtr& box = RenderSettings::skybox) {
+        Color tint = box->GetColor("_Tint", Color::white());
+        float exposure = box->GetFloat("_Exposure", 1);
+        for (Color* c : {&l.zenith, &l.horizon, &l.ground, &l.sunColor, &l.cloudColor})
+            *c = Color(c->r * tint.r * exposure, c->g * tint.g * exposure, c->b * tint.b * exposure, 1);
+    }
+    return l;
 }
 
 void Sky::Awake() {

@@ -232,3 +232,44 @@ TEST_F(RenderImageTest, WeatherValuesOfTheSkyVisiblyChangeThePicture) {
 }
 
 } // namespace
+
+namespace {
+
+class ReflectionImageTest : public RoadvexTest::GLTest {};
+
+TEST_F(ReflectionImageTest, GlossySurfacesReflectTheCustomCubeMapScaledByItsIntensity) {
+    RenderSettings::ambientLight = Color::black();
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    auto mat = Material::Create("Standard");
+    mat->SetMainColor(Color::black());
+    mat->SetFloat("_Glossiness", 1);
+    auto* go = GameObject::Create("Mirror");
+    go->transform()->SetPosition(Vector3(0, 0, 4));
+    MeshRenderer::Attach(go, MeshBuilder::Quad(6, 6), mat);
+    RenderSettings::defaultReflectionMode = DefaultReflectionMode::Custom;
+    RenderSettings::customReflection = Cubemap::Gradient(Color(0, 1, 0, 1), Color(0, 1, 0, 1), Color(0, 1, 0, 1), 4);
+    RenderSettings::reflectionIntensity = 1;
+    auto full = Render();
+    const uint8_t* c = full.At(width / 2, height / 2);
+    EXPECT_GT(c[1], 40);  // green from the cube map
+    EXPECT_LT(c[0], 10);
+    RenderSettings::reflectionIntensity = 0;
+    EXPECT_LT(Render().At(width / 2, height / 2)[1], c[1] / 4);
+}
+
+TEST_F(ReflectionImageTest, WithoutASkySystemTheSkyboxMaterialTintsTheDome) {
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::Skybox;
+    auto plain = Render();
+    RenderSettings::skybox = Material::Create("Skybox");
+    RenderSettings::skybox->SetColor("_Tint", Color(1, 0.2f, 0.2f, 1));
+    auto tinted = Render();
+    const uint8_t* a = plain.At(width / 2, 10);
+    const uint8_t* b = tinted.At(width / 2, 10);
+    EXPECT_GT(a[2], a[0]);  // blue sky
+    EXPECT_LT(b[2], a[2] / 2);
+}
+
+} // namespace

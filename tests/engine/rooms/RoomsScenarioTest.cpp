@@ -60,6 +60,9 @@ struct JoinFilterCase {
     bool joins;
 };
 
+// Keeps test names short in the runner's listing.
+void PrintTo(const JoinFilterCase& c, std::ostream* os) { *os << c.what; }
+
 class RoomsJoinFilter : public ::testing::TestWithParam<JoinFilterCase> {};
 
 TEST_P(RoomsJoinFilter, RandomJoinSeesOnlyJoinableRooms) {
