@@ -11,6 +11,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 
 using namespace Engine;
 
@@ -193,6 +195,30 @@ TEST_F(RenderImageTest, CamerasDrawInDepthOrderIntoTheirViewportsAndHonourCullin
     ExpectColor(img, width * 3 / 4, height / 2, Color(0, 0, 1, 1));  // right: the inset hides layer 5
     second->cullingMask = ~0;
     ExpectColor(Render(), width * 3 / 4, height / 2, Color(1, 0, 0, 1));
+}
+
+TEST_F(RenderImageTest, WorldSpritesDrawTheirRegionAtTheirSizeAroundThePivot) {
+    auto tex = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color(1, 0, 0, 1));
+    tex->SetPixel(1, 0, Color(0, 0, 1, 0));  // transparent
+    tex->Apply();
+    auto sprite = std::make_shared<UI::Sprite>();
+    sprite->texture = tex;
+    sprite->region = Rect(0, 0, 2, 1);
+    sprite->pixelsPerUnit = 1;  // 2 x 1 units
+    sprite->pivot = Vector2(0, 0.5f);
+    auto* go = GameObject::Create("Sign");
+    go->transform()->SetPosition(Vector3(0, 0, 5));
+    go->AddComponent<SpriteRenderer>()->sprite = sprite;
+    auto img = Render();
+    Vector3 left = camera->WorldToScreenPoint(Vector3(0.5f, 0, 5));
+    Vector3 right = camera->WorldToScreenPoint(Vector3(1.5f, 0, 5));
+    Vector3 before = camera->WorldToScreenPoint(Vector3(-0.5f, 0, 5));
+    int y = height / 2;
+    ExpectColor(img, static_cast<int>(left.x), y, Color(1, 0, 0, 1));
+    ExpectColor(img, static_cast<int>(right.x), y, Color::black());   // see-through half
+    ExpectColor(img, static_cast<int>(before.x), y, Color::black());  // the pivot is the left edge
 }
 
 TEST_F(RenderImageTest, WeatherValuesOfTheSkyVisiblyChangeThePicture) {
