@@ -20,6 +20,8 @@ void UIManagerBase::Start() {
 }
 
 void UIManagerBase::OnDestroy() {
+    for (auto& h : inFlight_) Addressables::Release(h);
+    inFlight_.clear();
     lastPanelName.clear();
     ReleasePanels();
 }
@@ -43,20 +45,21 @@ Routine UIManagerBase::LoadPanel(Assets::AssetReference reference, int index, Re
     bool hadParent = parent.Raw() != nullptr;
     auto target = [&]() -> Transform* { return parent ? parent.Get() : transform(); };
     auto tmpl = Addressables::LoadAssetAsync<GameObjectTemplate>(reference.key());
+    inFlight_.push_back(tmpl);
     co_await tmpl;
-    if (!tmpl.Result()) {
-        Addressables::Release(tmpl);
-        co_return;
-    }
-    if (hadParent && !parent) {
+    if (!tmpl.Result() || (hadParent && !parent)) {
+        std::erase(inFlight_, tmpl);
         Addressables::Release(tmpl);
         co_return;
     }
     // The instance must start inactive so nothing of it wakes before it is set up.
     tmpl.Result()->SetActive(false);
     auto inst = Addressables::InstantiateAsync(reference.key(), target());
+    inFlight_.push_back(inst);
     co_await inst;
+    std::erase(inFlight_, inst);
     if (auto t = tmpl.Result()) t->SetActive(true);
+    std::erase(inFlight_, tmpl);
     Addressables::Release(tmpl);
     GameObject* go = inst.Result().get();
     if (!go) co_return;
@@ -86,7 +89,9 @@ Routine UIManagerBase::LoadPanel(Assets::AssetReference reference, int index, Re
     Ref<UIBase> shown(panel);
     if (panel->showLoading && !disableLoading && data && !data->loading.key().empty()) {
         auto overlay = Addressables::InstantiateAsync(data->loading, target());
+        inFlight_.push_back(overlay);
         co_await overlay;
+        std::erase(inFlight_, overlay);
         if (overlay.Result()) {
             Ref<GameObject> ov(overlay.Result().get());
             co_await WaitForSeconds(data->loadingTime);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
+#include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Routine.h"
 #include "utilities/core/Singleton.h"
 #include "utilities/ui/UIPanelDataBase.h"
@@ -52,6 +53,8 @@ private:
                               bool force, OnLoaded onLoaded, Action onDestroy, bool disableLoading, int request);
     void ReleasePanels();
     bool PrepareDialog(const std::string& name);
+    // Instantiations still in flight; dropped with the manager so none lands without an owner.
+    std::vector<Engine::Assets::OperationHandle> inFlight_;
     int requests_ = 0;
     int lastScreenRequest_ = 0;
 };

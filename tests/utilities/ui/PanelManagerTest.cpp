@@ -137,3 +137,14 @@ TEST_F(Panels, DestroyActionAndManagerTeardown) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(Assets::Addressables::LoadedCount(), 0);
 }
+
+TEST_F(Panels, ManagerGoneMidLoadLeavesNoOrphan) {
+    AddPanel("Home", false);
+    MakeManager();
+    manager->ShowPanel("Home");
+    Frames(1);  // the template is in; the instance is on its way
+    Object::DestroyImmediate(manager->gameObject());
+    Frames(3);
+    EXPECT_EQ(Find("Home (Clone)"), nullptr);
+    EXPECT_EQ(Assets::Addressables::LoadedCount(), 0);
+}
