@@ -140,6 +140,38 @@ bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
     return true;
 }
 
+// Tiling value noise, one octave per channel (8, 16, 32 and 64 cells across).
+std::shared_ptr<Texture2D> CloudNoise() {
+    const int n = 256;
+    auto lattice = [](int x, int y, int period) {
+        x = ((x % period) + period) % period;
+        y = ((y % period) + period) % period;
+        uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u + static_cast<uint32_t>(period);
+        h ^= h >> 16, h *= 0x7feb352du, h ^= h >> 15, h *= 0x846ca68bu, h ^= h >> 16;
+        return (h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+    };
+    auto tex = Texture2D::Create(n, n, TextureFormat::RGBA32, true);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float ch[4];
+            for (int o = 0; o < 4; ++o) {
+                int cells = 8 << o;
+                float fx = static_cast<float>(x) * cells / n, fy = static_cast<float>(y) * cells / n;
+                int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+                float tx = fx - ix, ty = fy - iy;
+                tx = tx * tx * (3 - 2 * tx);
+                ty = ty * ty * (3 - 2 * ty);
+                float a = lattice(ix, iy, cells), b = lattice(ix + 1, iy, cells);
+                float c = lattice(ix, iy + 1, cells), d = lattice(ix + 1, iy + 1, cells);
+                ch[o] = (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+            }
+            tex->SetPixel(x, y, Color(ch[0], ch[1], ch[2], ch[3]));
+        }
+    tex->wrapMode = TextureWrapMode::Repeat;
+    tex->Apply();
+    return tex;
+}
+
 } // namespace
 
 struct GLRenderDevice::Impl {
@@ -150,7 +182,7 @@ struct GLRenderDevice::Impl {
     std::vector<uint64_t> deadMeshes, deadTextures;
     GLuint instanceVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
     size_t uiEboQuads = 0;
-    std::shared_ptr<Texture2D> white, softDot;
+    std::shared_ptr<Texture2D> white, softDot, cloudNoise;
     std::vector<float> instanceData;
     std::vector<float> particleData;
     std::vector<DrawItem> opaque, transparent;
@@ -294,7 +326,13 @@ struct GLRenderDevice::Impl {
         Uniform2f(sky.Loc("uCloudOffset"), look.cloudOffset.x, look.cloudOffset.y);
         Uniform1f(sky.Loc("uStars"), look.stars);
         Uniform1f(sky.Loc("uContrast"), look.contrast);
-        Uniform1i(sky.Loc("uOctaves"), look.quality <= 0 ? 2 : look.quality == 1 ? 3 : 5);
+        // Fewer octaves at low cloud quality: softer, blotchier clouds.
+        if (look.quality <= 0) Uniform4f(sky.Loc("uOctaves"), 0.667f, 0.333f, 0, 0);
+        else if (look.quality == 1) Uniform4f(sky.Loc("uOctaves"), 0.571f, 0.286f, 0.143f, 0);
+        else Uniform4f(sky.Loc("uOctaves"), 0.533f, 0.267f, 0.133f, 0.067f);
+        Uniform1i(sky.Loc("uNoise"), 0);
+        ActiveTexture(GL_TEXTURE0);
+        BindTexture(GL_TEXTURE_2D, Texture(cloudNoise.get()));
         DepthMask(GL_FALSE);
         DepthFunc(GL_LEQUAL);
         BindVertexArray(skyVao);
@@ -372,6 +410,7 @@ std::unique_ptr<GLRenderDevice> GLRenderDevice::Create(GL::ProcLoader loader) {
         }
     I.softDot->wrapMode = TextureWrapMode::Clamp;
     I.softDot->Apply();
+    I.cloudNoise = CloudNoise();
     return d;
 }
 

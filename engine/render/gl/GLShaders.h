@@ -155,11 +155,15 @@ uniform float uOpacity;
 uniform vec2 uCloudOffset;
 uniform float uStars;
 uniform float uContrast;
-uniform int uOctaves;
 out vec4 fragColor;
 
-// Integer hashes: far cheaper than sin() on a software rasteriser.
-float Mix32(uint h) {
+// Stars come from an integer hash; cloud noise from a tiling texture holding four octaves,
+// one per channel: a single fetch where computed noise would cost a software rasteriser dearly.
+uniform sampler2D uNoise;
+uniform vec4 uOctaves;  // weight of each octave
+float Hash3(vec3 p) {
+    ivec3 i = ivec3(p);
+    uint h = uint(i.x) * 0x9E3779B1u + uint(i.y) * 0x85EBCA77u + uint(i.z) * 0xC2B2AE3Du;
     h ^= h >> 16;
     h *= 0x7feb352du;
     h ^= h >> 15;
@@ -167,31 +171,15 @@ float Mix32(uint h) {
     h ^= h >> 16;
     return float(h) * (1.0 / 4294967296.0);
 }
-float Hash(vec2 p) { ivec2 i = ivec2(p); return Mix32(uint(i.x) * 0x9E3779B1u + uint(i.y) * 0x85EBCA77u); }
-float Hash3(vec3 p) { ivec3 i = ivec3(p); return Mix32(uint(i.x) * 0x9E3779B1u + uint(i.y) * 0x85EBCA77u + uint(i.z) * 0xC2B2AE3Du); }
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
-}
-float Fbm(vec2 p) {
-    float s = 0.0, a = 0.5;
-    for (int i = 0; i < 5; ++i) {
-        if (i >= uOctaves) break;
-        s += a * Noise(p);
-        p *= 2.03;
-        a *= 0.5;
-    }
-    return s / (1.0 - pow(0.5, float(uOctaves)));
-}
 
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPos);
     float h = dir.y;
-    vec3 col = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.45)) : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
+    vec3 col = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h)) : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
     float sd = max(dot(dir, normalize(uSunDir)), 0.0);
-    if (uShowSun == 1) col += uSunColor * (pow(sd, 900.0) * 6.0 + pow(sd, 12.0) * 0.25);
+    float sd2 = sd * sd, sd4 = sd2 * sd2, sd8 = sd4 * sd4;
+    if (uShowSun == 1) col += uSunColor * (smoothstep(0.9994, 0.9997, sd) * 6.0 + sd8 * sd4 * 0.25);
     if (h > 0.0 && uStars > 0.0) {
         vec3 cell = floor(dir * 220.0);
         float s = Hash3(cell);
@@ -199,14 +187,14 @@ void main() {
     }
     if (h > 0.015 && uOpacity > 0.0 && uCoverage > 0.0) {
         vec2 uv = dir.xz / (h + 0.08) * 1.2 + uCloudOffset * 40.0;
-        float n = Fbm(uv);
+        float n = dot(texture(uNoise, uv * 0.125), uOctaves);
         float t = 0.75 - 0.5 * uCoverage;
         float cover = smoothstep(t - 0.08, t + 0.12, n);
         float a = cover * uOpacity * smoothstep(0.015, 0.2, h);
-        vec3 cc = uCloudColor * (0.7 + 0.3 * n) + uSunColor * pow(sd, 6.0) * 0.3 * float(uShowSun);
+        vec3 cc = uCloudColor * (0.7 + 0.3 * n) + uSunColor * (sd4 * sd2) * 0.3 * float(uShowSun);
         col = mix(col, cc, clamp(a, 0.0, 1.0));
     }
-    col = pow(max(col, vec3(0.0)), vec3(uContrast));
+    if (uContrast != 1.0) col = pow(max(col, vec3(0.0)), vec3(uContrast));
     fragColor = vec4(col, 1.0);
 }
 )";
