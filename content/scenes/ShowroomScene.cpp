@@ -94,6 +94,18 @@ struct Shared {
     MaterialPtr pole = Lit(Color(0.3f, 0.32f, 0.34f, 1), 0.3f);
 };
 
+// A point light that the night switch turns on.
+Light* Glow(const char* name, Transform* parent, Vector3 at, Color color, float intensity, float range) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    auto* l = go->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->color = color;
+    l->intensity = intensity;
+    l->range = range;
+    return l;
+}
+
 void MakeCar(Shared& s, NightLights& lights, Vector3 pos, float yaw, Color paint) {
     auto* car = GameObject::Create("Car");
     car->transform()->SetPosition(pos);
@@ -107,14 +119,7 @@ void MakeCar(Shared& s, NightLights& lights, Vector3 pos, float yaw, Color paint
         Part("Headlight", t, s.box, s.head, Vector3(x, 0.72f, 2.16f), Vector3(0.4f, 0.14f, 0.04f));
         Part("Taillight", t, s.box, s.tail, Vector3(x, 0.78f, -2.16f), Vector3(0.42f, 0.12f, 0.04f));
     }
-    auto* beam = GameObject::Create("HeadlightGlow", t);
-    beam->transform()->SetLocalPosition(Vector3(0, 0.8f, 4.5f));
-    auto* l = beam->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = Color(1, 0.95f, 0.8f, 1);
-    l->intensity = 2.5f;
-    l->range = 9;
-    lights.lamps.push_back(l);
+    lights.lamps.push_back(Glow("HeadlightGlow", t, Vector3(0, 0.8f, 4.5f), Color(1, 0.95f, 0.8f, 1), 2.5f, 9));
 }
 
 void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
@@ -124,14 +129,7 @@ void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
     Part("Pole", t, s.wheel, s.pole, Vector3(0, 3, 0), Vector3(0.16f, 6, 0.16f));
     Part("Arm", t, s.box, s.pole, Vector3(-side * 0.7f, 5.95f, 0), Vector3(1.5f, 0.1f, 0.12f));
     Part("Lamp", t, s.box, s.lamp, Vector3(-side * 1.3f, 5.85f, 0), Vector3(0.5f, 0.08f, 0.25f));
-    auto* glow = GameObject::Create("LampGlow", t);
-    glow->transform()->SetLocalPosition(Vector3(-side * 1.3f, 5.2f, 0));
-    auto* l = glow->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = Color(1, 0.8f, 0.55f, 1);
-    l->intensity = 1.6f;
-    l->range = 12;
-    lights.lamps.push_back(l);
+    lights.lamps.push_back(Glow("LampGlow", t, Vector3(-side * 1.3f, 5.2f, 0), Color(1, 0.8f, 0.55f, 1), 1.6f, 12));
 }
 
 } // namespace

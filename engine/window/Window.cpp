@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/gl/GLRenderDevice.h"
 #include "engine/window/Screen.h"
 
@@ -85,6 +86,7 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     S().context = SDL_GL_CreateContext(S().window);
     if (!S().context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(S().window, S().context);
+    QualitySettings::vSyncCount = o.vsync ? 1 : 0;
     SetVSync(o.vsync && !o.offscreen);
     auto device = GLRenderDevice::Create(&LoadProc);
     if (!device) return fail("the OpenGL renderer could not start");
@@ -197,6 +199,9 @@ void Window::PumpEvents() {
 
 void Window::Present() {
     if (!S().window) return;
+    // The quality settings own the vertical-sync switch once the game runs.
+    bool wantVsync = QualitySettings::vSyncCount > 0 && !S().offscreen;
+    if (wantVsync != S().vsync) SetVSync(wantVsync);
     if (!S().offscreen) SDL_GL_SwapWindow(S().window);
     // Hold the target frame rate on the real clock when vertical sync does not.
     int fps = Application::targetFrameRate();

@@ -144,7 +144,7 @@ bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
 
 struct GLRenderDevice::Impl {
     std::map<int, Program> scenePrograms;
-    Program sky, particleAdd, particleAlpha, ui, depthOnly;
+    Program sky, particleAdd, particleAlpha, ui;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<uint64_t> deadMeshes, deadTextures;
@@ -334,7 +334,6 @@ std::unique_ptr<GLRenderDevice> GLRenderDevice::Create(GL::ProcLoader loader) {
     I.particleAdd = Link(kParticleVertex, kParticleFragment, "#define ADDITIVE\n");
     I.particleAlpha = Link(kParticleVertex, kParticleFragment, "");
     I.ui = Link(kUiVertex, kUiFragment, "");
-    I.depthOnly = Link(kSceneVertex, kDepthFragment, "");
     if (!I.sky.id || !I.ui.id || !I.SceneProgram(kHigh).id) {
         Debug::LogError("OpenGL renderer: built-in shaders failed");
         return nullptr;
@@ -408,7 +407,6 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
     Color lightColor = sun ? sun->color * sun->intensity : Color::black();
     bool high = !QualitySettings::UseLowShaders();
     float fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
-    const bool depthPrepass = false;
     bool reflCube = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
 
     Enable(GL_DEPTH_TEST);
@@ -417,6 +415,7 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
     CullFace(GL_BACK);
     FrontFace(GL_CW);
 
+    for (Renderer* r : Renderer::All()) r->isVisibleFlag = false;
     for (Camera* cam : Camera::allCameras()) {
         ++stats.camerasDrawn;
         Rect pr = cam->pixelRect();
@@ -618,31 +617,7 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
             std::stable_sort(I.runs.begin(), I.runs.end(), [&](const auto& x, const auto& y) {
                 return I.opaque[x.first].distance < I.opaque[y.first].distance;
             });
-            // Optionally depth first, then shade each visible pixel once. Off by default: on a
-            // software rasteriser the second vertex pass costs more than the overdraw it saves.
-            if (I.depthOnly.id && depthPrepass) {
-                UseProgram(I.depthOnly.id);
-                boundVariant = -1;
-                UniformMatrix4fv(I.depthOnly.Loc("uViewProj"), 1, GL_FALSE, vp.m);
-                ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-                for (const auto& [first, count] : I.runs) {
-                    GpuMesh* gm = I.MeshFor(I.opaque[first].mesh);
-                    BindVertexArray(gm->vao);
-                    BindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
-                    const GLsizei stride = kInstanceFloats * sizeof(float);
-                    for (int a = 0; a < 7; ++a)
-                        VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
-                                            reinterpret_cast<void*>((first * kInstanceFloats + a * 4) * sizeof(float)));
-                    DrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
-                    ++stats.drawCalls;
-                }
-                ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                DepthFunc(GL_LEQUAL);
-                DepthMask(GL_FALSE);
-            }
             for (const auto& [first, count] : I.runs) drawRun(I.opaque, first, count);
-            DepthFunc(GL_LESS);
-            DepthMask(GL_TRUE);
         }
 
         if (cam->clearFlags == CameraClearFlags::Skybox) {

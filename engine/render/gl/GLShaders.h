@@ -25,7 +25,6 @@ out vec2 vUV2;
 #endif
 out vec4 vColor;
 out vec3 vEmission;
-invariant gl_Position;  // the depth pre-pass and the shading pass must agree to the bit
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -129,11 +128,6 @@ void main() {
     fragColor = vec4(col, 1.0);
 #endif
 }
-)";
-
-inline constexpr const char* kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0); }
 )";
 
 inline constexpr const char* kSkyVertex = R"(
