@@ -302,7 +302,7 @@ TEST(ColorTest, HexParsingAcceptsTheFourFormsOnly) {
         {"#FF800080", true, Color(1, 128 / 255.0f, 0, 128 / 255.0f)},
         {"#f80", true, Color(1, 136 / 255.0f, 0, 1)},  // short forms double each digit
         {"#f80c", true, Color(1, 136 / 255.0f, 0, 204 / 255.0f)},
-        {"ff8000", false, {}}, {"#ff80", false, {}}, {"#gg8000", false, {}}, {"", false, {}}, {"#", false, {}},
+        {"ff8000", false, {}}, {"#ff800", false, {}}, {"#gg8000", false, {}}, {"", false, {}}, {"#", false, {}},
     };
     for (const auto& c : cases) {
         Color out = Color::magenta();
