@@ -193,15 +193,21 @@ void BuildShowroom(const ShowroomOptions& o) {
              Vector3(14, h, 16));
     }
     if (o.extraBoxes > 0) {
+        // One material, colours from property blocks: the crates stay one instanced batch,
+        // drawn nearest first so the stacks behind are rejected by the depth test.
         auto* crates = GameObject::Create("Crates");
-        MaterialPtr mats[3] = {Lit(Color(0.55f, 0.4f, 0.25f, 1)), Lit(Color(0.3f, 0.45f, 0.6f, 1)), concrete};
+        auto crate = Lit(Color::white());
+        MaterialPropertyBlock tints[3];
+        Color colors[3] = {Color(0.55f, 0.4f, 0.25f, 1), Color(0.3f, 0.45f, 0.6f, 1), Color(0.55f, 0.54f, 0.52f, 1)};
+        for (int k = 0; k < 3; ++k) tints[k].SetColor("_Color", colors[k]);
         int perRow = 20;
         for (int i = 0; i < o.extraBoxes; ++i) {
             int stack = i / perRow, slot = i % perRow;
             float side = stack % 2 ? 1.0f : -1.0f;
             int layer = (stack / 2) % 5, column = stack / 10;
             Vector3 p(side * (9.5f + column * 1.3f), 0.5f + layer * 1.05f, -6 + slot * 2.4f + (layer % 2) * 0.6f);
-            Part("Crate", crates->transform(), s.box, mats[i % 3], p, Vector3(1, 1, 1), Vector3(0, (i * 37) % 30 - 15.0f, 0));
+            auto* box = Part("Crate", crates->transform(), s.box, crate, p, Vector3(1, 1, 1), Vector3(0, (i * 37) % 30 - 15.0f, 0));
+            box->GetComponent<MeshRenderer>()->SetPropertyBlock(tints[i % 3]);
         }
     }
 
