@@ -55,10 +55,11 @@ bool InStar(float x, float y, float cx, float cy, float r) {
     return d <= limit * 0.95f + inner * 0.05f;
 }
 
+// A broken colour in the flag table shows as magenta rather than stopping the game.
 Color Hex(const std::string& s) {
-    if (s.size() != 7 || s[0] != '#') return Color::magenta();
-    auto v = std::stoul(s.substr(1), nullptr, 16);
-    return Color(((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, 1);
+    Color c = Color::magenta();
+    TryParseHexColor(s, c);
+    return c;
 }
 
 struct Packer {

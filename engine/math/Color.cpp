@@ -39,4 +39,22 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     return c;
 }
 
+bool TryParseHexColor(std::string_view v, Color& out) {
+    if (v.empty() || v[0] != '#') return false;
+    v.remove_prefix(1);
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
+    int ch[4] = {0, 0, 0, 255};
+    bool shortForm = v.size() == 3 || v.size() == 4;
+    if (!shortForm && v.size() != 6 && v.size() != 8) return false;
+    int count = shortForm ? static_cast<int>(v.size()) : static_cast<int>(v.size()) / 2;
+    for (int i = 0; i < count; ++i) {
+        int hi = digit(v[shortForm ? i : 2 * i]);
+        int lo = digit(v[shortForm ? i : 2 * i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        ch[i] = hi * 16 + lo;
+    }
+    out = Color(ch[0] / 255.0f, ch[1] / 255.0f, ch[2] / 255.0f, ch[3] / 255.0f);
+    return true;
+}
+
 } // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // Linear float colour and its packed 8-bit form. Constants are static functions.
 #include <cstdint>
 
@@ -66,5 +67,8 @@ struct Color32 {
 
     static uint8_t Pack(float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); }
 };
+
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA". Anything else answers false and leaves `out` alone.
+bool TryParseHexColor(std::string_view text, Color& out);
 
 } // namespace Engine

@@ -8,19 +8,6 @@ namespace Engine::UI {
 
 namespace {
 
-bool ParseHexColor(std::string_view v, Color& out) {
-    if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) return false;
-    auto hex = [&](size_t i) -> int {
-        auto d = [](char c) { return c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : (c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1)); };
-        int a = d(v[i]), b = d(v[i + 1]);
-        return (a < 0 || b < 0) ? -1 : a * 16 + b;
-    };
-    int r = hex(1), g = hex(3), b = hex(5), a = v.size() == 9 ? hex(7) : 255;
-    if (r < 0 || g < 0 || b < 0 || a < 0) return false;
-    out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    return true;
-}
-
 bool NamedColor(std::string_view v, Color& out) {
     static const std::pair<const char*, Color> names[] = {
         {"white", Color::white()}, {"black", Color::black()}, {"red", Color::red()}, {"green", Color::green()},
@@ -63,7 +50,7 @@ std::vector<TextRun> TextGraphic::Parse() const {
                 else if (tag == "/b") { flush(); if (boldDepth) --boldDepth; }
                 else if (tag == "i") { flush(); ++italicDepth; }
                 else if (tag == "/i") { flush(); if (italicDepth) --italicDepth; }
-                else if (tag.rfind("color=", 0) == 0 && (ParseHexColor(tag.substr(6), c) || NamedColor(tag.substr(6), c))) { flush(); colors.push_back(c); }
+                else if (tag.rfind("color=", 0) == 0 && (TryParseHexColor(tag.substr(6), c) || NamedColor(tag.substr(6), c))) { flush(); colors.push_back(c); }
                 else if (tag == "/color") { flush(); if (colors.size() > 1) colors.pop_back(); }
                 else if (tag.rfind("size=", 0) == 0) {
                     std::string num(tag.substr(5));

@@ -294,3 +294,22 @@ TEST(ColorTest, HsvRoundTripAndPacking) {
     EXPECT_NEAR(Color::white().grayscale(), 1.0f, kTol);
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
 }
+
+TEST(ColorTest, HexParsingAcceptsTheFourFormsOnly) {
+    struct Case { const char* text; bool ok; Color expected; };
+    const Case cases[] = {
+        {"#ff8000", true, Color(1, 128 / 255.0f, 0, 1)},
+        {"#FF800080", true, Color(1, 128 / 255.0f, 0, 128 / 255.0f)},
+        {"#f80", true, Color(1, 136 / 255.0f, 0, 1)},  // short forms double each digit
+        {"#f80c", true, Color(1, 136 / 255.0f, 0, 204 / 255.0f)},
+        {"ff8000", false, {}}, {"#ff800", false, {}}, {"#gg8000", false, {}}, {"", false, {}}, {"#", false, {}},
+    };
+    for (const auto& c : cases) {
+        Color out = Color::magenta();
+        EXPECT_EQ(TryParseHexColor(c.text, out), c.ok) << c.text;
+        Color want = c.ok ? c.expected : Color::magenta();
+        EXPECT_NEAR(out.r, want.r, 1e-6) << c.text;
+        EXPECT_NEAR(out.g, want.g, 1e-6) << c.text;
+        EXPECT_NEAR(out.a, want.a, 1e-6) << c.text;
+    }
+}
