@@ -1,4 +1,4 @@
-// Frames per second of the showroom with 2,000 extra lit boxes at 1280x720, offscreen, at high and
+// Frames per second (sustained) of the showroom with 2,000 extra lit boxes at 1280x720, offscreen, at high and
 // low quality, and of the plain showroom for comparison.
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
@@ -31,16 +31,20 @@ static void BM_ShowroomFrame(benchmark::State& state) {
     Content::BuildShowroom({.hour = 16.5f, .rain = state.range(1) != 0, .extraBoxes = static_cast<int>(state.range(0))});
     for (int i = 0; i < 30; ++i) Runtime::Step();  // warm up: shaders, uploads, rain
     Graphics::Finish();
+    // Frames in blocks of 30 that end with every draw done: the renderer may work on one frame
+    // while the next is being prepared, as it does in play, but nothing is left uncounted.
+    // With `synced` every frame waits for its own draws, the worst case of a window's swap.
+    const int kBlock = state.range(3) ? 1 : 30;
     for (auto _ : state) {
-        Runtime::Step();
+        for (int i = 0; i < kBlock; ++i) Runtime::Step();
         Graphics::Finish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBlock, benchmark::Counter::kIsRate);
     state.counters["draws"] = Graphics::stats().drawCalls;
     state.counters["renderers"] = Graphics::stats().renderersDrawn;
     Runtime::Reset();
     Window::Close();
 }
-BENCHMARK(BM_ShowroomFrame)->ArgNames({"boxes", "rain", "low"})->Args({2000, 1, 0})->Args({2000, 1, 1})->Args({0, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ShowroomFrame)->ArgNames({"boxes", "rain", "low", "synced"})->Args({2000, 1, 0, 0})->Args({2000, 1, 1, 0})->Args({2000, 1, 0, 1})->Args({0, 1, 0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();
