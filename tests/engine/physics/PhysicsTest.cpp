@@ -260,3 +260,20 @@ TEST_F(PhysicsTest, EachShapeAndScaleIsHitWhereItsSurfaceIs) {
 }
 
 } // namespace
+
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST_F(PhysicsTest, ARayFromTheCameraThroughTheScreenCentrePicksWhatItLooksAt) {
+    auto* cam = GameObject::Create("Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 2, -10});
+    Box("Target", {0, 2, 10}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Target");
+    EXPECT_NEAR(hit.point.z, 9.0f, 0.05f);
+}
+
+} // namespace
