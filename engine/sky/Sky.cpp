@@ -60,6 +60,19 @@ std::shared_ptr<Texture2D> PuffTexture() {
 }
 } // namespace
 
+std::tm SkyCycle::DateTime() const {
+    std::tm t{};
+    float h = std::clamp(hour, 0.0f, 24.0f);
+    int minutes = std::min(24 * 60 - 1, static_cast<int>(h * 60));
+    t.tm_year = year - 1900;
+    t.tm_mon = std::clamp(month, 1, 12) - 1;
+    t.tm_mday = std::clamp(day, 1, 31);
+    t.tm_hour = minutes / 60;
+    t.tm_min = minutes % 60;
+    t.tm_isdst = -1;
+    return t;
+}
+
 Sky* Sky::instance() { return gInstance && gInstance->IsAlive() ? gInstance : nullptr; }
 
 SkyLook Sky::CurrentLook() {

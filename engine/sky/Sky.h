@@ -1,6 +1,8 @@
 #pragma once
 // The sky and time of day: one instance per scene. The hour and date move a sun light; cloud,
 // atmosphere and quality values decide how the dome looks; the sky feeds ambient light and fog.
+#include <ctime>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -18,6 +20,8 @@ enum class SkyQuality { Low, Medium, High };
 struct SkyCycle {
     float hour = 12;  // 0..24
     int year = 2026, month = 6, day = 21;
+    // The date and the hour as calendar time, for clocks on screen (seconds dropped).
+    std::tm DateTime() const;
 };
 
 struct SkyClouds {

@@ -46,6 +46,13 @@ TEST_F(SkyTest, TheSunFollowsTheHourAndDayMeansAboveTheHorizon) {
     EXPECT_LT(sky->SunDirection().y, noon);  // lower in the morning
     EXPECT_EQ(Sky::instance(), sky);
     EXPECT_EQ(RenderSettings::sun, sky->sunLight());
+    sky->Cycle.hour = 13.75f;
+    std::tm t = sky->Cycle.DateTime();
+    EXPECT_EQ(t.tm_hour, 13);
+    EXPECT_EQ(t.tm_min, 45);
+    EXPECT_EQ(t.tm_mon, 5);
+    sky->Cycle.hour = 24;
+    EXPECT_EQ(sky->Cycle.DateTime().tm_hour, 23);  // the end of the day is still that day
 }
 
 TEST_F(SkyTest, TheSunLightIsBrightAndWarmByDayDimByNight) {
