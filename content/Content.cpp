@@ -4,10 +4,15 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/UIDemoScene.h"
+#include "content/ui/GeneratedSprites.h"
+#include "engine/ui/SpriteBatchPresenter.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // Every screen measures text with the font it is drawn in, and finds the house sprites.
+    Engine::UI::SpriteBatchPresenter::InstallFontMetrics();
+    GeneratedSprites::RegisterAll();
     RegisterStartScene();
     RegisterShowroomScene();
     RegisterTaskRunnerScene();

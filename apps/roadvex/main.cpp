@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
     }
     // Keys, pointer and pad reach the input state; windowed play gets real sound.
     if (windowed) Engine::Window::SetEventSink(&Engine::InputEventSink::Instance());
+    // Windowed play is paced at 60 frames a second until the application manager says otherwise.
+    if (windowed && Engine::Application::targetFrameRate() <= 0) Engine::Application::SetTargetFrameRate(60);
     Engine::AudioSystem::Open(windowed ? Engine::AudioBackend::Sdl : Engine::AudioBackend::Null);
     Content::RegisterAll();
 
