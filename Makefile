@@ -2,6 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Clang: GCC 12 destroys closure temporaries inside a co_await expression twice, which breaks
+# the game's tasks (tests/engine/core/TasksTest.cpp has the case).
+ROADVEX_CC ?= clang
+ROADVEX_CXX ?= clang++
 
 .PHONY: all build run test bench deps clean
 
@@ -11,7 +15,7 @@ deps:
 	bash scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=$(ROADVEX_CC) -DCMAKE_CXX_COMPILER=$(ROADVEX_CXX)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -32,7 +32,8 @@ public:
 private:
     Routine QuitWhenDone(Utilities::CoroutineTasker* tasker) {
         Ref<Utilities::CoroutineTasker> ref(tasker);
-        co_await WaitUntil([ref] { return !ref || ref->tasks.empty(); });
+        auto drained = [ref] { return !ref || ref->tasks.empty(); };  // named: see MonoExtensions.cpp
+        co_await WaitUntil(drained);
         Debug::Log("TaskRunner: queue done");
         Application::Quit();
     }

@@ -62,7 +62,6 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     double position_ = 0;  // in clip frames
-    double delaySeconds_ = 0;
 };
 
 } // namespace Engine

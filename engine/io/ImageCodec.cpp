@@ -79,7 +79,7 @@ Image ImageCodec::Resize(const Image& image, int width, int height) {
     out.height = height;
     out.pixels.resize(size_t(width) * size_t(height) * 4);
     stbir_resize_uint8_generic(image.pixels.data(), image.width, image.height, image.width * 4, out.pixels.data(),
-                               width, height, width * 4, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
+                               width, height, width * 4, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
                                STBIR_COLORSPACE_LINEAR, nullptr);
     return out;
 }

@@ -36,7 +36,9 @@ Engine::Routine CheckInternetRoutine(std::function<void(bool)> status, std::stri
         state->ok = !r.isNetworkError && !r.IsHttpError() && r.statusCode == 200;
         state->done = true;
     });
-    co_await Engine::WaitUntil([state] { return state->done; });
+    // A named predicate: a capturing lambda made inside the co_await is destroyed twice by GCC 12.
+    auto finished = [state] { return state->done; };
+    co_await Engine::WaitUntil(finished);
     if (status) status(state->ok);
 }
 

@@ -150,6 +150,24 @@ TEST_F(Tasks, WaitUntilEndOfFrameAndAwaitingAnotherTask) {
     EXPECT_EQ(out.back(), "after");
 }
 
+// Guards the compiler: a capturing lambda made inside a co_await expression must be destroyed
+// exactly once (GCC 12 destroys it twice, corrupting whatever it captured).
+TEST_F(Tasks, TemporariesInsideAnAwaitAreDestroyedOnce) {
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    auto flag = std::make_shared<bool>(false);
+    long seen = -1;
+    auto body = [&]() -> Routine {
+        auto state = std::make_shared<int>(1);
+        co_await WaitUntil([state, flag] { return *flag; });
+        seen = state.use_count();
+    };
+    host->StartCoroutine(body());
+    *flag = true;
+    Frames(2);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
 TEST_F(Tasks, ExceptionInARoutineIsLoggedAndEndsTheTask) {
     LogCapture cap;
     auto* host = GameObject::Create("H")->AddComponent<Host>();

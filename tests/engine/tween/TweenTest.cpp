@@ -118,9 +118,10 @@ TEST_F(Tweening, KillByTargetAndDeadTargets) {
     EXPECT_FALSE(Tweens::IsTweening(go->transform()));
     EXPECT_TRUE(Tweens::IsTweening(other->transform()));
     // A tween whose target dies stops quietly.
+    Transform* otherTransform = other->transform();  // only compared, never read after the destroy
     Object::Destroy(other);
     Frames(3);
-    EXPECT_FALSE(Tweens::IsTweening(other->transform()));
+    EXPECT_FALSE(Tweens::IsTweening(otherTransform));
 }
 
 TEST_F(Tweening, SequenceAppendJoinInsertInterval) {

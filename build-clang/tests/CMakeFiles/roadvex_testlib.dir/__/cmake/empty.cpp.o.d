@@ -1,0 +1,2 @@
+tests/CMakeFiles/roadvex_testlib.dir/__/cmake/empty.cpp.o: \
+  /work/wt/core/cmake/empty.cpp

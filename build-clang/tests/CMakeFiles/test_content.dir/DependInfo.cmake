@@ -1,0 +1,27 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/core/tests/content/GeneratedSpritesTest.cpp" "tests/CMakeFiles/test_content.dir/content/GeneratedSpritesTest.cpp.o" "gcc" "tests/CMakeFiles/test_content.dir/content/GeneratedSpritesTest.cpp.o.d"
+  "/work/wt/core/tests/content/StartSceneTest.cpp" "tests/CMakeFiles/test_content.dir/content/StartSceneTest.cpp.o" "gcc" "tests/CMakeFiles/test_content.dir/content/StartSceneTest.cpp.o.d"
+  "/work/wt/core/tests/content/TaskRunnerSceneTest.cpp" "tests/CMakeFiles/test_content.dir/content/TaskRunnerSceneTest.cpp.o" "gcc" "tests/CMakeFiles/test_content.dir/content/TaskRunnerSceneTest.cpp.o.d"
+  "/work/wt/core/tests/content/UIDemoSceneTest.cpp" "tests/CMakeFiles/test_content.dir/content/UIDemoSceneTest.cpp.o" "gcc" "tests/CMakeFiles/test_content.dir/content/UIDemoSceneTest.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/core/build-clang/tests/CMakeFiles/roadvex_testlib.dir/DependInfo.cmake"
+  "/work/wt/core/build-clang/CMakeFiles/roadvex_content.dir/DependInfo.cmake"
+  "/work/wt/core/build-clang/CMakeFiles/roadvex_game.dir/DependInfo.cmake"
+  "/work/wt/core/build-clang/CMakeFiles/roadvex_utilities.dir/DependInfo.cmake"
+  "/work/wt/core/build-clang/CMakeFiles/roadvex_engine.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

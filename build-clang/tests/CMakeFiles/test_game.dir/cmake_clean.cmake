@@ -1,0 +1,40 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/test_game.dir/game/core/AudioMixingTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/AudioMixingTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/BadInputTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/BadInputTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/CatalogueTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/CatalogueTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/HelpersTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/HelpersTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/MnQualityTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/MnQualityTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/MnTimeTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/MnTimeTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/PackSerializerTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/PackSerializerTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/PauseFreezeTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/PauseFreezeTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/PhoneGalleryTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/PhoneGalleryTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/PlayerKillTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/PlayerKillTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/PlayerTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/PlayerTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/SaveRecordsTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/SaveRecordsTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/SaveStartupTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/SaveStartupTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/core/WorldMoveTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/core/WorldMoveTest.cpp.o.d"
+  "CMakeFiles/test_game.dir/game/race/InputStateTest.cpp.o"
+  "CMakeFiles/test_game.dir/game/race/InputStateTest.cpp.o.d"
+  "test_game"
+  "test_game.pdb"
+  "test_game[1]_tests.cmake"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/test_game.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()
