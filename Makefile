@@ -7,7 +7,7 @@ ARGS ?=
 ROADVEX_CC ?= clang
 ROADVEX_CXX ?= clang++
 
-.PHONY: all build run test bench deps clean
+.PHONY: all build run test bench sanitize deps clean
 
 all: build
 
@@ -23,6 +23,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=$(ROADVEX_CC) -DCMAKE_CXX_COMPILER=$(ROADVEX_CXX) \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1" -DROADVEX_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	bash scripts/run-bench $(BUILD)
