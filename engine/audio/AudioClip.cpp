@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/io/Files.h"
 
 extern "C" {
 int stb_vorbis_decode_memory(const unsigned char* mem, int len, int* channels, int* sample_rate, short** output);
@@ -97,19 +96,17 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, const std::vector
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
     std::string name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find_last_of('.'));
-    if (!in) return Fail(name, ("cannot open " + path).c_str());
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(std::move(name), bytes);
+    auto bytes = Files::ReadAll(path);
+    if (!bytes) return Fail(name, ("cannot open " + path).c_str());
+    return Decode(std::move(name), *bytes);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(std::string_view resourcePath) {
     for (const char* ext : {".wav", ".ogg"})
         if (auto path = Resources::PathFor(resourcePath, ext)) {
-            std::ifstream probe(*path, std::ios::binary);
-            if (probe) return LoadFile(*path);
+            if (Files::Exists(*path)) return LoadFile(*path);
         }
     return Fail(std::string(resourcePath), "no such audio resource");
 }

@@ -1,10 +1,9 @@
 #include "engine/core/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 namespace Engine {
 
@@ -33,11 +32,7 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath, st
         Debug::LogError("Resources: refused path '" + std::string(resourcePath) + "'");
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Files::ReadText(*path);
 }
 
 std::optional<Json> Resources::LoadJson(std::string_view resourcePath) {

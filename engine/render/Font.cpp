@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -29,12 +28,12 @@ std::shared_ptr<Font> Font::Default(float pixelHeight) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = Files::ReadAll(path);
+    if (!bytes) {
         Debug::LogError("Font not found: " + path);
         return nullptr;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data = std::move(*bytes);
     stbtt_fontinfo info;
     if (data.size() < 12 || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
         !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {

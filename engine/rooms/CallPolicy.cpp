@@ -1,8 +1,8 @@
 #include "engine/rooms/CallPolicy.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace Engine::Rooms {
 
@@ -41,14 +41,12 @@ std::optional<CallPolicy> CallPolicy::Parse(const std::string& text, std::string
 }
 
 std::optional<CallPolicy> CallPolicy::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    auto text = Files::ReadText(path);
+    if (!text) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*text, error);
 }
 
 bool CallPolicy::KnowsApplication(const std::string& appId) const {

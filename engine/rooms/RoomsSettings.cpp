@@ -1,20 +1,18 @@
 #include "engine/rooms/RoomsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace Engine::Rooms {
 
 std::optional<RoomsSettings> RoomsSettings::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    auto text = Files::ReadText(path);
+    if (!text) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = path + " is not a JSON object";
         return std::nullopt;

@@ -1,2 +1,0 @@
-tests/CMakeFiles/roadvex_testlib.dir/__/cmake/empty.cpp.o: \
-  /work/wt/core/cmake/empty.cpp

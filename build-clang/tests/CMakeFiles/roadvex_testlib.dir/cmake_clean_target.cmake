@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libroadvex_testlib.a"
-)

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/core/build-clang/tests/test_utilities[1]_tests.cmake")
-  include("/work/wt/core/build-clang/tests/test_utilities[1]_tests.cmake")
-else()
-  add_test(test_utilities_NOT_BUILT test_utilities_NOT_BUILT)
-endif()
