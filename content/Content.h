@@ -2,8 +2,18 @@
 // Registers every scene of the build list and every prefab with the engine.
 namespace Content {
 
-// Build list indices; the main menu is scene 2.
-enum BuildIndex { kStart = 0, kLoading = 1, kMainMenu = 2, kShowroom = 50 };
+// The build list, in one place so no two scenes share an index. The main menu is scene 2; the
+// showroom and the demos sit outside the range the game's own scenes use.
+enum BuildIndex {
+    kStart = 0,
+    kLoading = 1,
+    kMainMenu = 2,
+    kShowroom = 50,
+    kTaskRunnerScene = 55,
+    kUIDemo = 60,
+    kUIDemoRace = 61,
+    kUIDemoTour = 62,
+};
 
 void RegisterAll();
 

@@ -1,5 +1,6 @@
 #include "content/scenes/TaskRunnerScene.h"
 
+#include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -7,8 +7,6 @@
 
 namespace Content {
 
-enum UIDemoIndex { kUIDemo = 60, kUIDemoRace = 61, kUIDemoTour = 62 };
-
 void RegisterUIDemoScene();
 // Registers the "Loading" scene at its build index unless another part of the game already has.
 void RegisterLoadingScene();

@@ -21,7 +21,12 @@ void AsyncOperation::Complete() {
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
     auto& list = Runtime::impl().buildList;
-    std::erase_if(list, [&](auto& e) { return e.index == buildIndex || e.name == name; });
+    for (auto& e : list)
+        if (e.index == buildIndex && e.name != name) {
+            Debug::LogError("Scene '" + name + "' not registered: build index " + std::to_string(buildIndex) + " belongs to '" + e.name + "'.");
+            return;
+        }
+    std::erase_if(list, [&](auto& e) { return e.name == name; });
     list.push_back({buildIndex, std::move(name), std::move(builder)});
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.index < b.index; });
 }

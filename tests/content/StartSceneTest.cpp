@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "support/EngineFixture.h"
 
@@ -20,4 +21,12 @@ TEST_F(StartScene, BootsWithCameraAndTitleAndTheBackKeyQuits) {
     ScriptedInput::TapKey(KeyCode::Escape);
     EXPECT_LT(Runtime::Run(10), 10);  // the loop stops on quit
     ScriptedInput::Clear();
+}
+
+TEST_F(StartScene, EveryContentSceneIsReachableByName) {
+    LogCapture cap;
+    Content::RegisterAll();
+    EXPECT_FALSE(cap.Contains("not registered"));
+    for (const char* name : {"Start", "Loading", "Showroom", "TaskRunner", "UIDemo", "UIDemoRace", "UIDemoTour"})
+        EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
 }

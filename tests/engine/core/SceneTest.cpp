@@ -109,3 +109,13 @@ TEST_F(Scenes, TransformHierarchyAndPoses) {
     a->transform()->SetParent(c->transform());  // a cycle is refused
     EXPECT_EQ(a->transform()->parent(), nullptr);
 }
+
+TEST_F(Scenes, ABuildIndexBelongsToOneScene) {
+    LogCapture cap;
+    SceneManager::RegisterScene(0, "Intruder", [](Scene&) {});
+    EXPECT_TRUE(cap.Contains("build index 0 belongs to 'First'"));
+    EXPECT_EQ(SceneManager::SceneNameAt(0), "First");
+    EXPECT_EQ(SceneManager::BuildIndexOf("Intruder"), -1);
+    SceneManager::RegisterScene(0, "First", [](Scene&) {});  // the same scene again replaces itself
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+}
