@@ -29,7 +29,7 @@ using namespace GL;
 
 namespace {
 
-enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8, kLightmap = 16 };
+enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8, kLightmap = 16, kGlossy = 32, kCubeReflection = 64 };
 
 struct Program {
     GLuint id = 0;
@@ -176,7 +176,8 @@ std::shared_ptr<Texture2D> CloudNoise() {
 
 struct GLRenderDevice::Impl {
     std::map<int, Program> scenePrograms;
-    Program sky, particleAdd, particleAlpha, ui;
+    Program skyPrograms[4];  // by SkyVariant
+    Program particleAdd, particleAlpha, ui;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<uint64_t> deadMeshes, deadTextures;
@@ -198,6 +199,8 @@ struct GLRenderDevice::Impl {
         if (variant & kRoad) d += "#define ROAD\n";
         if (variant & kHigh) d += "#define HIGH\n";
         if (variant & kLightmap) d += "#define LIGHTMAP\n";
+        if (variant & kGlossy) d += "#define GLOSSY\n";
+        if (variant & kCubeReflection) d += "#define REFLECTION_CUBE\n";
         Program p = Link(kSceneVertex, kSceneFragment, d);
         return scenePrograms.emplace(variant, p).first->second;
     }
@@ -307,7 +310,18 @@ struct GLRenderDevice::Impl {
         deadTextures.clear();
     }
 
+    Program& SkyProgram(int variant) {
+        Program& p = skyPrograms[variant];
+        if (p.id) return p;
+        std::string d;
+        if (variant & 1) d += "#define STARS\n";
+        if (variant & 2) d += "#define CONTRAST\n";
+        p = Link(kSkyVertex, kSkyFragment, d);
+        return p;
+    }
+
     void DrawSky(const Camera& cam, const SkyLook& look) {
+        Program& sky = SkyProgram((look.stars > 0 ? 1 : 0) | (look.contrast != 1 ? 2 : 0));
         if (!sky.id) return;
         UseProgram(sky.id);
         Matrix4x4 inv = cam.viewProjectionMatrix().inverse();
@@ -349,6 +363,8 @@ GLRenderDevice::~GLRenderDevice() {
     auto& I = *impl_;
     for (auto& [v, p] : I.scenePrograms)
         if (p.id) DeleteProgram(p.id);
+    for (auto& p : I.skyPrograms)
+        if (p.id) DeleteProgram(p.id);
     for (auto& [id, m] : I.meshes) {
         DeleteVertexArrays(1, &m.vao);
         DeleteBuffers(1, &m.vbo);
@@ -368,11 +384,11 @@ std::unique_ptr<GLRenderDevice> GLRenderDevice::Create(GL::ProcLoader loader) {
     const char* renderer = reinterpret_cast<const char*>(GetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
     I.rendererName = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
-    I.sky = Link(kSkyVertex, kSkyFragment, "");
+
     I.particleAdd = Link(kParticleVertex, kParticleFragment, "#define ADDITIVE\n");
     I.particleAlpha = Link(kParticleVertex, kParticleFragment, "");
     I.ui = Link(kUiVertex, kUiFragment, "");
-    if (!I.sky.id || !I.ui.id || !I.SceneProgram(kHigh).id) {
+    if (!I.SkyProgram(0).id || !I.ui.id || !I.SceneProgram(kHigh).id) {
         Debug::LogError("OpenGL renderer: built-in shaders failed");
         return nullptr;
     }
@@ -524,6 +540,15 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
                 if (sh.road()) v |= kRoad;
                 if (high && sh.quality() == ShaderQuality::High) v |= kHigh;
                 if (lm) v |= kLightmap;
+                if ((v & kHigh) && !(v & kUnlit)) {
+                    // Matte surfaces skip the highlight and reflection code altogether.
+                    float gloss = block && block->Has("_Glossiness") ? block->GetFloat("_Glossiness") : mat->GetFloat("_Glossiness", 0);
+                    if (sh.road()) {
+                        float wet = block && block->Has("_Wetness") ? block->GetFloat("_Wetness") : mat->GetFloat("_Wetness", 0);
+                        gloss = std::max(gloss, std::clamp(wet, 0.0f, 1.0f) * 0.9f);
+                    }
+                    if (gloss > 0) v |= kGlossy | (reflCube ? kCubeReflection : 0);
+                }
                 it.variant = v;
                 // Distance to the box, not its centre: a long road under the camera is near.
                 Vector3 lo = b.min(), hi = b.max();
@@ -592,7 +617,6 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
             Uniform1f(p.Loc("uFogDensity"), fogDensity);
             Uniform1i(p.Loc("uFogSquared"), RenderSettings::fogMode == FogMode::ExponentialSquared ? 1 : 0);
             SetColor3(p.Loc("uFogColor"), RenderSettings::fogColor);
-            Uniform1i(p.Loc("uReflectionMode"), reflCube ? 1 : 0);
             Uniform1f(p.Loc("uReflectionIntensity"), RenderSettings::reflectionIntensity);
             SetColor3(p.Loc("uSkyZenith"), look.zenith);
             SetColor3(p.Loc("uSkyHorizon"), look.horizon);

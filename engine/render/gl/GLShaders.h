@@ -64,15 +64,19 @@ uniform int uFogSquared;
 uniform vec3 uFogColor;
 uniform float uGlossiness;
 uniform float uWetness;
-uniform int uReflectionMode;  // 0 sky colours, 1 cube map
 uniform float uReflectionIntensity;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 
+// Choices that are the same for a whole draw are variants, not branches: a software rasteriser
+// runs both sides of a branch for every fragment (a cube fetch, two pow) even when none takes it.
 vec3 Reflected(vec3 r) {
-    if (uReflectionMode == 1) return texture(uReflection, r).rgb;
+#ifdef REFLECTION_CUBE
+    return texture(uReflection, r).rgb;
+#else
     return mix(uSkyHorizon, uSkyZenith, clamp(r.y, 0.0, 1.0));
+#endif
 }
 
 void main() {
@@ -105,21 +109,21 @@ void main() {
         light += max(dot(n, d / max(dist, 0.0001)), 0.0) * att * att * uPointColor[i];
     }
     col = albedo.rgb * light;
-#ifdef HIGH
+#if defined(HIGH) && defined(GLOSSY)
     float gloss = max(uGlossiness, wet * 0.9);
-    if (gloss > 0.0) {
-        vec3 h = normalize(v - uLightDir);
-        float spec = pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss;
-        col += spec * uLightColor;
-        float fres = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
-        col += Reflected(reflect(-v, n)) * uReflectionIntensity * gloss * mix(0.25, 1.0, fres);
-    }
+    vec3 h = normalize(v - uLightDir);
+    float spec = pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss;
+    col += spec * uLightColor;
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    float rim2 = rim * rim;
+    float fres = 0.04 + 0.96 * (rim2 * rim2 * rim);
+    col += Reflected(reflect(-v, n)) * uReflectionIntensity * gloss * mix(0.25, 1.0, fres);
 #endif
 #endif
     col += vEmission;
     if (uFogDensity > 0.0) {
         float dist = length(uCameraPos - vWorld) * uFogDensity;
-        float f = uFogSquared == 1 ? exp(-dist * dist) : exp(-dist);
+        float f = exp(-(uFogSquared == 1 ? dist * dist : dist));
         col = mix(uFogColor, col, clamp(f, 0.0, 1.0));
     }
 #ifdef TRANSPARENT
@@ -157,6 +161,7 @@ uniform float uStars;
 uniform float uContrast;
 out vec4 fragColor;
 
+// Stars and contrast are variants (see Reflected above): by day neither costs anything.
 // Stars come from an integer hash; cloud noise from a tiling texture holding four octaves,
 // one per channel: a single fetch where computed noise would cost a software rasteriser dearly.
 uniform sampler2D uNoise;
@@ -180,11 +185,13 @@ void main() {
     float sd = max(dot(dir, normalize(uSunDir)), 0.0);
     float sd2 = sd * sd, sd4 = sd2 * sd2, sd8 = sd4 * sd4;
     if (uShowSun == 1) col += uSunColor * (smoothstep(0.9994, 0.9997, sd) * 6.0 + sd8 * sd4 * 0.25);
-    if (h > 0.0 && uStars > 0.0) {
+#ifdef STARS
+    if (h > 0.0) {
         vec3 cell = floor(dir * 220.0);
         float s = Hash3(cell);
         if (s > 0.9965) col += vec3(uStars * (0.5 + 8.0 * (s - 0.9965) / 0.0035));
     }
+#endif
     if (h > 0.015 && uOpacity > 0.0 && uCoverage > 0.0) {
         vec2 uv = dir.xz / (h + 0.08) * 1.2 + uCloudOffset * 40.0;
         float n = dot(texture(uNoise, uv * 0.125), uOctaves);
@@ -194,7 +201,9 @@ void main() {
         vec3 cc = uCloudColor * (0.7 + 0.3 * n) + uSunColor * (sd4 * sd2) * 0.3 * float(uShowSun);
         col = mix(col, cc, clamp(a, 0.0, 1.0));
     }
-    if (uContrast != 1.0) col = pow(max(col, vec3(0.0)), vec3(uContrast));
+#ifdef CONTRAST
+    col = pow(max(col, vec3(0.0)), vec3(uContrast));
+#endif
     fragColor = vec4(col, 1.0);
 }
 )";
@@ -205,13 +214,15 @@ layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
+uniform float uFogDensity;
 out vec2 vUV;
 out vec4 vColor;
-out float vDist;
+out float vFog;
 void main() {
     vUV = aUV;
     vColor = aColor;
-    vDist = length(aPos - uCameraPos);
+    // Per vertex: a particle is far smaller than the distance over which fog changes.
+    vFog = uFogDensity > 0.0 ? clamp(exp(-length(aPos - uCameraPos) * uFogDensity), 0.0, 1.0) : 1.0;
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -219,14 +230,13 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
-in float vDist;
+in float vFog;
 uniform sampler2D uMainTex;
-uniform float uFogDensity;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uMainTex, vUV) * vColor;
-    float f = uFogDensity > 0.0 ? clamp(exp(-vDist * uFogDensity), 0.0, 1.0) : 1.0;
+    float f = vFog;
 #ifdef ADDITIVE
     fragColor = vec4(c.rgb * c.a * f, 1.0);
 #else
