@@ -78,15 +78,11 @@ void Runtime::Reset(const RuntimeOptions& options) {
     for (auto* go : rest)
         if (old.objects.count(go)) old.TearDown(go);
     old.graveyard.clear();
-    auto buildList = std::move(old.buildList);
-    auto prefabs = std::move(old.prefabs);
     delete g_impl;
     g_impl = nullptr;
     Impl& fresh = impl();
     ++g_generation;  // again: anything that hooked into the old loop during teardown hooks anew
     fresh.options = options;
-    fresh.buildList = std::move(buildList);
-    fresh.prefabs = std::move(prefabs);
     Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = Time::realtime_ = 0;
     Time::deltaTime_ = Time::smoothDeltaTime_ = Time::unscaledDeltaTime_ = 0;
     Time::fixedDeltaTime_ = 0.02f;
