@@ -85,6 +85,7 @@ public:
     struct State {
         bool awoken = false;
         bool live = false;       // OnEnable called and not yet OnDisable
+        bool listed = false;     // present in the runtime's update lists
         bool started = false;
         bool hasUpdate = false, hasLateUpdate = false, hasFixedUpdate = false, hasGUI = false;
         int executionOrder = 0;

@@ -78,15 +78,11 @@ void Runtime::Reset(const RuntimeOptions& options) {
     for (auto* go : rest)
         if (old.objects.count(go)) old.TearDown(go);
     old.graveyard.clear();
-    auto buildList = std::move(old.buildList);
-    auto prefabs = std::move(old.prefabs);
     delete g_impl;
     g_impl = nullptr;
     Impl& fresh = impl();
     ++g_generation;  // again: anything that hooked into the old loop during teardown hooks anew
     fresh.options = options;
-    fresh.buildList = std::move(buildList);
-    fresh.prefabs = std::move(prefabs);
     Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = Time::realtime_ = 0;
     Time::deltaTime_ = Time::smoothDeltaTime_ = Time::unscaledDeltaTime_ = 0;
     Time::fixedDeltaTime_ = 0.02f;
@@ -119,14 +115,19 @@ bool Runtime::QuitRequested() { return impl().quitRequested; }
 int Runtime::AddHook(HookPhase phase, Hook hook, int order) {
     Impl& I = impl();
     int id = I.nextHookId++;
+    if (I.hookDepth > 0) {
+        I.pendingHooks.push_back({id, phase, order, std::move(hook)});
+        return id;
+    }
     I.hooks.push_back({id, phase, order, std::move(hook)});
     std::stable_sort(I.hooks.begin(), I.hooks.end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
-    for (auto& h : impl().hooks)
-        if (h.id == id) h.removed = true;
+    for (auto* list : {&impl().hooks, &impl().pendingHooks})
+        for (auto& h : *list)
+            if (h.id == id) h.removed = true;
 }
 
 void Runtime::SetExecutionOrder(std::string_view typeName, int order) { impl().executionOrder[std::string(typeName)] = order; }
@@ -142,6 +143,7 @@ int ExecutionOrderOf(std::string_view typeName) { return Runtime::ExecutionOrder
 }
 
 void Runtime::Impl::RunHooks(HookPhase phase) {
+    ++hookDepth;
     size_t n = hooks.size();
     for (size_t i = 0; i < n && i < hooks.size(); ++i) {
         if (hooks[i].removed || hooks[i].phase != phase) continue;
@@ -152,7 +154,14 @@ void Runtime::Impl::RunHooks(HookPhase phase) {
             Debug::LogError(std::string("Exception in engine hook: ") + e.what());
         }
     }
+    if (--hookDepth > 0) return;
     std::erase_if(hooks, [](auto& h) { return h.removed; });
+    if (!pendingHooks.empty()) {
+        for (auto& h : pendingHooks)
+            if (!h.removed) hooks.push_back(std::move(h));
+        pendingHooks.clear();
+        std::stable_sort(hooks.begin(), hooks.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    }
 }
 
 void Runtime::Impl::Broadcast(const std::function<void(Component&)>& fn) {
@@ -167,19 +176,19 @@ void Runtime::SetApplicationPaused(bool paused) {
     impl().Broadcast([paused](Component& c) { CallGuarded(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
-namespace {
-void RunList(std::vector<Runtime::Impl::Entry>& list, const char* what, void (Component::*fn)(), bool needStarted) {
-    size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
+void Runtime::Impl::RunList(std::vector<Entry>& list, const char* what, void (Component::*fn)()) {
+    ++listDepth;
+    for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i].c;
         if (!c) continue;
         auto& s = c->RuntimeState();
-        if (!s.live || (needStarted && !s.started)) continue;
+        if (!s.live || !s.started) continue;
         CallGuarded(c, what, [&] { (c->*fn)(); });
     }
+    --listDepth;
     std::erase_if(list, [](auto& e) { return e.c == nullptr; });
+    FlushPendingRegistrations();
 }
-} // namespace
 
 bool Runtime::Step() {
     Impl& I = impl();
@@ -223,7 +232,7 @@ bool Runtime::Step() {
     while (I.fixedAccumulator + 1e-7 >= Time::fixedDeltaTime_ && steps < I.options.maxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
         Time::fixedTime_ += Time::fixedDeltaTime_;
-        RunList(I.fixedUpdates, "FixedUpdate", &Component::FixedUpdate, true);
+        I.RunList(I.fixedUpdates, "FixedUpdate", &Component::FixedUpdate);
         I.RunHooks(HookPhase::FixedStep);
         Time::inFixedStep_ = false;
         I.fixedAccumulator -= Time::fixedDeltaTime_;
@@ -232,12 +241,12 @@ bool Runtime::Step() {
     if (steps == I.options.maxFixedStepsPerFrame && I.fixedAccumulator > Time::fixedDeltaTime_) I.fixedAccumulator = 0;
 
     I.RunPendingStarts();
-    RunList(I.updates, "Update", &Component::Update, true);
+    I.RunList(I.updates, "Update", &Component::Update);
     I.RunInvokes();
     I.RunTasks(WaitPhase::Update);
-    RunList(I.lateUpdates, "LateUpdate", &Component::LateUpdate, true);
+    I.RunList(I.lateUpdates, "LateUpdate", &Component::LateUpdate);
     I.RunHooks(HookPhase::Render);
-    RunList(I.guis, "OnGUI", &Component::OnGUI, true);
+    I.RunList(I.guis, "OnGUI", &Component::OnGUI);
     I.RunHooks(HookPhase::GUI);
     I.RunTasks(WaitPhase::EndOfFrame);
     I.RunHooks(HookPhase::FrameEnd);
@@ -287,6 +296,25 @@ void Runtime::Impl::RunPendingStarts() {
 void Runtime::Impl::Register(Component* c) {
     auto& s = c->RuntimeState();
     if (s.seq == 0) s.seq = ++seq;
+    if (listDepth > 0) {
+        pendingRegister.emplace_back(c);
+        return;
+    }
+    InsertIntoLists(c);
+}
+
+void Runtime::Impl::FlushPendingRegistrations() {
+    if (listDepth > 0 || pendingRegister.empty()) return;
+    auto pending = std::move(pendingRegister);
+    pendingRegister.clear();
+    for (auto& r : pending)
+        if (r && r->RuntimeState().live) InsertIntoLists(r.Get());
+}
+
+void Runtime::Impl::InsertIntoLists(Component* c) {
+    auto& s = c->RuntimeState();
+    if (s.listed) return;
+    s.listed = true;
     Entry e{s.executionOrder, s.seq, c};
     auto insert = [&](std::vector<Entry>& list) {
         auto it = std::lower_bound(list.begin(), list.end(), e, [](const Entry& a, const Entry& b) {
@@ -301,6 +329,7 @@ void Runtime::Impl::Register(Component* c) {
 }
 
 void Runtime::Impl::Unregister(Component* c) {
+    c->RuntimeState().listed = false;
     for (auto* list : {&updates, &lateUpdates, &fixedUpdates, &guis})
         for (auto& e : *list)
             if (e.c == c) e.c = nullptr;

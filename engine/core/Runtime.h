@@ -36,7 +36,8 @@ struct RuntimeOptions {
 
 class Runtime {
 public:
-    // Resets every object, scene, task and hook (tests call this between cases).
+    // Resets every object, scene, the build list, prefabs, tasks and hooks (tests call this
+    // between cases; content registers its scenes after it).
     static void Reset(const RuntimeOptions& options = {});
     static const RuntimeOptions& Options();
     // Bumped by every Reset; facilities that hook into the loop re-register when it changes.

@@ -41,6 +41,10 @@ struct Runtime::Impl {
         Component* c;
     };
     std::vector<Entry> updates, lateUpdates, fixedUpdates, guis;
+    // Components enabled while a list is being walked join the lists once the walk is over, so
+    // an insertion never shifts the entries still to be called.
+    int listDepth = 0;
+    std::vector<Ref<Component>> pendingRegister;
     std::vector<Ref<Component>> pendingStart;
 
     std::vector<std::shared_ptr<TaskState>> tasks;
@@ -67,6 +71,8 @@ struct Runtime::Impl {
         bool removed = false;
     };
     std::vector<HookEntry> hooks;
+    std::vector<HookEntry> pendingHooks;  // added while hooks run
+    int hookDepth = 0;
     int nextHookId = 1;
 
     std::map<std::string, int, std::less<>> executionOrder;
@@ -99,6 +105,9 @@ struct Runtime::Impl {
 
     // Helpers used across the core sources.
     void Register(Component* c);
+    void InsertIntoLists(Component* c);
+    void FlushPendingRegistrations();
+    void RunList(std::vector<Entry>& list, const char* what, void (Component::*fn)());
     void Unregister(Component* c);
     void RunHooks(HookPhase phase);
     void RunTasks(WaitPhase phase);

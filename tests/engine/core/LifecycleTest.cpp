@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,4 +227,25 @@ TEST_F(Lifecycle, ComponentQueriesMatchDerivedTypesAndHierarchy) {
     child->SetActive(true);
     EXPECT_EQ(GameObject::Find("Root/Child"), child);
     EXPECT_EQ(GameObject::Find("Child"), child);
+}
+
+TEST_F(Lifecycle, EnablingDuringUpdateNeverRunsAnotherUpdateTwice) {
+    // B sits before A in the update list; A re-enables B while the list is being walked.
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>();
+    b->id = "B";
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+    a->id = "A";
+    Frames(1);
+    b->SetEnabled(false);
+    Ref<Recorder> rb(b);
+    a->onUpdate = [rb](Recorder&) { rb->SetEnabled(true); };
+    Take();
+    Frames(1);
+    auto lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "B.Update"), 0);  // joins from the next frame
+    Frames(1);
+    lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "B.Update"), 1);
 }
