@@ -29,7 +29,8 @@ using namespace GL;
 
 namespace {
 
-enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8, kLightmap = 16, kGlossy = 32, kCubeReflection = 64 };
+enum VariantBits { kUnlit = 1, kTransparent = 2, kRoad = 4, kHigh = 8, kLightmap = 16, kGlossy = 32, kCubeReflection = 64,
+                   kUntextured = 128, kPointLights = 256 };
 
 struct Program {
     GLuint id = 0;
@@ -201,6 +202,8 @@ struct GLRenderDevice::Impl {
         if (variant & kLightmap) d += "#define LIGHTMAP\n";
         if (variant & kGlossy) d += "#define GLOSSY\n";
         if (variant & kCubeReflection) d += "#define REFLECTION_CUBE\n";
+        if (variant & kUntextured) d += "#define UNTEXTURED\n";
+        if (variant & kPointLights) d += "#define POINT_LIGHTS\n";
         Program p = Link(kSceneVertex, kSceneFragment, d);
         return scenePrograms.emplace(variant, p).first->second;
     }
@@ -549,13 +552,15 @@ void GLRenderDevice::RenderScene(RenderStats& stats) {
                     }
                     if (gloss > 0) v |= kGlossy | (reflCube ? kCubeReflection : 0);
                 }
+                if (!(v & kUnlit) && !points.empty()) v |= kPointLights;
+                auto tex = block ? block->GetTexture("_MainTex") : nullptr;
+                it.textureKey = tex ? tex->id() : 0;
+                if (!tex && !mat->mainTexture()) v |= kUntextured;
                 it.variant = v;
                 // Distance to the box, not its centre: a long road under the camera is near.
                 Vector3 lo = b.min(), hi = b.max();
                 Vector3 q(std::clamp(camPos.x, lo.x, hi.x), std::clamp(camPos.y, lo.y, hi.y), std::clamp(camPos.z, lo.z, hi.z));
                 it.distance = (q - camPos).sqrMagnitude();
-                auto tex = block ? block->GetTexture("_MainTex") : nullptr;
-                it.textureKey = tex ? tex->id() : 0;
                 if (mat->renderQueue() >= RenderQueue::Transparent || (v & kTransparent)) I.transparent.push_back(it);
                 else I.opaque.push_back(it);
             }

@@ -80,7 +80,11 @@ vec3 Reflected(vec3 r) {
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 albedo = vColor;  // white texture: the fetch would change nothing
+#else
     vec4 albedo = texture(uMainTex, vUV) * vColor;
+#endif
 #ifdef TRANSPARENT
     if (albedo.a < 0.003) discard;
 #endif
@@ -101,6 +105,7 @@ void main() {
 #else
     vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
 #endif
+#ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -108,6 +113,7 @@ void main() {
         float att = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
         light += max(dot(n, d / max(dist, 0.0001)), 0.0) * att * att * uPointColor[i];
     }
+#endif
     col = albedo.rgb * light;
 #if defined(HIGH) && defined(GLOSSY)
     float gloss = max(uGlossiness, wet * 0.9);
