@@ -285,6 +285,54 @@ TEST_F(ReflectionImageTest, GlossySurfacesReflectTheCustomCubeMapScaledByItsInte
     EXPECT_LT(Render().At(width / 2, height / 2)[1], c[1] / 4);
 }
 
+// The shader is picked from what a surface uses: gloss that only a wet road or a property block
+// gives, and a texture that only a property block gives, must still reach the picture.
+TEST_F(ReflectionImageTest, ShaderChoiceFollowsWetnessBlocksAndTextures) {
+    RenderSettings::ambientLight = Color::black();
+    RenderSettings::defaultReflectionMode = DefaultReflectionMode::Custom;
+    RenderSettings::customReflection = Cubemap::Gradient(Color(0, 1, 0, 1), Color(0, 1, 0, 1), Color(0, 1, 0, 1), 4);
+    RenderSettings::reflectionIntensity = 1;
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    auto red = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    red->Fill(Color(1, 0, 0, 1));
+    red->Apply();
+    struct Case {
+        const char* name;
+        const char* shader;
+        float gloss, wetness;
+        bool blockGloss, blockTexture, materialTexture;
+        int minRed, minGreen;  // at the centre, out of 255
+    } cases[] = {
+        {"wet matte road reflects", "Road", 0, 1, false, false, false, 0, 40},
+        {"gloss from a block reflects", "Standard", 0, 0, true, false, false, 0, 40},
+        {"texture from a block is drawn", "Unlit", 0, 0, false, true, false, 200, 0},
+        {"material texture is drawn", "Unlit", 0, 0, false, false, true, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mat = Material::Create(c.shader);
+        mat->SetMainColor(c.minRed ? Color::white() : Color::black());
+        mat->SetFloat("_Glossiness", c.gloss);
+        mat->SetFloat("_Wetness", c.wetness);
+        if (c.materialTexture) mat->SetMainTexture(red);
+        auto* go = GameObject::Create("Surface");
+        go->transform()->SetPosition(Vector3(0, 0, 4));
+        auto* r = MeshRenderer::Attach(go, MeshBuilder::Quad(6, 6), mat);
+        MaterialPropertyBlock block;
+        if (c.blockGloss) block.SetFloat("_Glossiness", 1);
+        if (c.blockTexture) block.SetTexture("_MainTex", red);
+        r->SetPropertyBlock(block);
+        auto img = Render();
+        const uint8_t* px = img.At(width / 2, height / 2);
+        EXPECT_GE(px[0], c.minRed);
+        EXPECT_GE(px[1], c.minGreen);
+        if (c.minRed) EXPECT_LT(px[1], 10);
+        GameObject::DestroyImmediate(go);
+    }
+}
+
 TEST_F(ReflectionImageTest, WithoutASkySystemTheSkyboxMaterialTintsTheDome) {
     auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
     cam->clearFlags = CameraClearFlags::Skybox;
