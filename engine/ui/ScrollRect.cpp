@@ -61,9 +61,40 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
 
 void ScrollRect::Notify() {
     Vector2 n = normalizedPosition();
-    if (horizontalScrollbar) horizontalScrollbar->SetValueWithoutNotify(n.x);
-    if (verticalScrollbar) verticalScrollbar->SetValueWithoutNotify(n.y);
+    RectTransform* view = viewRect();
+    Scrollbar* bars[2] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!bars[axis]) continue;
+        bars[axis]->SetValueWithoutNotify(axis == 0 ? n.x : n.y);
+        if (content && view) {
+            Rect c = content->WorldRect(), v = view->WorldRect();
+            float cs = axis == 0 ? c.width : c.height, vs = axis == 0 ? v.width : v.height;
+            bars[axis]->SetSize(cs > 0 ? Mathf::Clamp01(vs / cs) : 1.0f);
+        }
+    }
     onValueChanged.Invoke(n);
+}
+
+void ScrollRect::Start() { WireScrollbars(); }
+
+void ScrollRect::LateUpdate() {
+    if (horizontalScrollbar.Get() != wired_[0] || verticalScrollbar.Get() != wired_[1]) WireScrollbars();
+}
+
+void ScrollRect::WireScrollbars() {
+    Scrollbar* bars[2] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (bars[axis] == wired_[axis]) continue;
+        wired_[axis] = bars[axis];
+        if (!bars[axis]) continue;
+        // Tied to this view: the listener goes when the view does. A bar dropped from the view
+        // keeps a listener that only acts while it is still this view's bar.
+        Scrollbar* bar = bars[axis];
+        bar->onValueChanged.AddListener(this, [this, axis, bar](float v) {
+            if ((axis == 0 ? horizontalScrollbar.Get() : verticalScrollbar.Get()) == bar) SetAxis(axis, v);
+        });
+    }
+    Notify();
 }
 
 } // namespace Engine::UI

@@ -1,6 +1,7 @@
 #pragma once
 // A scrolling container: a content rect moving inside a viewport. The normalised position is
 // 0..1 per axis (x 0 = content's left edge at the viewport's left, y 0 = bottoms aligned).
+// Its scroll bars follow the view, and moving a bar scrolls the view.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandler.h"
@@ -30,8 +31,13 @@ public:
 
     unsigned HandledEvents() const override { return kBeginDrag | kDrag | kEndDrag; }
     void OnDrag(const PointerEventData& e) override;
+    void Start() override;
+    // Bars assigned after Start are picked up here.
+    void LateUpdate() override;
 
 private:
+    void WireScrollbars();
+    Scrollbar* wired_[2] = {nullptr, nullptr};
     void SetAxis(int axis, float v);
     float AxisPosition(int axis) const;
     void Clamp();

@@ -11,6 +11,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -216,6 +217,24 @@ TEST_F(Widgets, ScrollRectNormalisedPosition) {
     EventSystem::PointerMove({1040, 360});
     EventSystem::PointerUp({1040, 360});
     EXPECT_NEAR(sr->horizontalNormalizedPosition(), 0, 1e-4);
+}
+
+TEST_F(Widgets, ScrollBarAndViewDriveEachOther) {
+    auto* view = Box("View", canvasGo, {0, 0}, {200, 100});
+    auto* content = Box("Content", view, {0, 0}, {200, 400});
+    auto* barGo = Box("Bar", canvasGo, {120, 0}, {20, 100});
+    auto* bar = barGo->AddComponent<Scrollbar>();
+    bar->vertical = true;
+    auto* sr = view->AddComponent<ScrollRect>();
+    sr->horizontal = false;
+    sr->content = Ref<RectTransform>(content->GetComponent<RectTransform>());
+    sr->verticalScrollbar = Ref<Scrollbar>(bar);
+    Frames(1);
+    EXPECT_NEAR(bar->size(), 0.25f, 1e-4);  // a quarter of the content shows
+    bar->SetValue(0.25f);
+    EXPECT_NEAR(sr->verticalNormalizedPosition(), 0.25f, 1e-4);
+    sr->SetVerticalNormalizedPosition(1);
+    EXPECT_NEAR(bar->value(), 1, 1e-4);
 }
 
 TEST_F(Widgets, LocalizedTextFollowsLanguage) {
