@@ -30,17 +30,11 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::OnDrag(const PointerEventData& e) {
-    if (!IsInteractable()) return;
-    auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
-    Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*rt, e.position, local)) return;
-    Rect r = rt->rect();
-    float span = (vertical ? r.height : r.width) * (1 - size_);
+    float p, length;
+    if (!PointerAlongAxis(e, vertical ? 1 : 0, p, length)) return;
+    float span = length * (1 - size_);
     if (span <= 0) return;
-    float p = vertical ? local.y - r.y : local.x - r.x;
-    float handle = (vertical ? r.height : r.width) * size_;
-    SetValue((p - handle / 2) / span);
+    SetValue((p - length * size_ / 2) / span);
 }
 
 } // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
 
@@ -33,6 +34,17 @@ void Selectable::Refresh() {
     if (!targetGraphic) return;
     Color c = !IsInteractable() ? colors.disabledColor : down_ ? colors.pressedColor : hover_ ? colors.highlightedColor : colors.normalColor;
     targetGraphic->SetTint(c);
+}
+
+bool Selectable::PointerAlongAxis(const PointerEventData& e, int axis, float& offset, float& length) const {
+    if (!IsInteractable()) return false;
+    auto* rt = GetComponent<RectTransform>();
+    Vector2 local;
+    if (!rt || !RectTransform::ScreenPointToLocalPointInRectangle(*rt, e.position, local)) return false;
+    Rect r = rt->rect();
+    offset = axis == 0 ? local.x - r.x : local.y - r.y;
+    length = axis == 0 ? r.width : r.height;
+    return true;
 }
 
 } // namespace Engine::UI

@@ -41,6 +41,9 @@ public:
 
 protected:
     void Refresh();
+    // Where the pointer is along one axis (0 = x, 1 = y) of this widget's rect: its distance
+    // from the rect's start and the rect's length. False when not interactable or off-plane.
+    bool PointerAlongAxis(const PointerEventData& e, int axis, float& offset, float& length) const;
     bool interactable_ = true;
     bool hover_ = false, down_ = false;
 };

@@ -47,16 +47,10 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::SetFromPointer(const PointerEventData& e) {
-    if (!IsInteractable()) return;
-    auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
-    Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*rt, e.position, local)) return;
-    Rect r = rt->rect();
     int axis = (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
-    float size = axis == 0 ? r.width : r.height;
-    if (size <= 0) return;
-    float n = ((axis == 0 ? local.x - r.x : local.y - r.y)) / size;
+    float p, size;
+    if (!PointerAlongAxis(e, axis, p, size) || size <= 0) return;
+    float n = p / size;
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
     SetNormalizedValue(Mathf::Clamp01(n));
 }
