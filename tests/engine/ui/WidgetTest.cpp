@@ -235,6 +235,12 @@ TEST_F(Widgets, ScrollBarAndViewDriveEachOther) {
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 0.25f, 1e-4);
     sr->SetVerticalNormalizedPosition(1);
     EXPECT_NEAR(bar->value(), 1, 1e-4);
+    // Dragging the handle to the bar's middle scrolls the view to its middle.
+    EventSystem::PointerDown({760, 330});
+    EventSystem::PointerMove({760, 360});
+    EventSystem::PointerUp({760, 360});
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-3);
+    EXPECT_NEAR(sr->verticalNormalizedPosition(), 0.5f, 1e-3);
 }
 
 TEST_F(Widgets, LocalizedTextFollowsLanguage) {
