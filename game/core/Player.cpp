@@ -118,11 +118,11 @@ void Player::DeletePlayer() {
     g_cached.reset();
     Utilities::DB::Data::Delete();
     // The car and profile files would otherwise bring the deleted progress back on the next start.
-    static const std::regex carFile(R"(CarSave_\d+\.save)");
+    static const std::regex carFile(R"(CarSave_\d+\.save(\.prev)?)");
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(Engine::DataFolder::Path(), ec)) {
         auto name = e.path().filename().string();
-        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save"))
+        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save" || name == "Profile.save.prev"))
             std::filesystem::remove(e.path(), ec);
     }
 }
