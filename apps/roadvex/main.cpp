@@ -15,6 +15,7 @@
 #include "engine/window/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEventSink.h"
+#include "engine/input/InputScript.h"
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
@@ -29,6 +30,7 @@ struct Options {
     std::string galleryImage;
     std::string scene;
     std::string screenshot;
+    std::string input;
 };
 
 void PrintHelp() {
@@ -40,7 +42,9 @@ void PrintHelp() {
         "  --scene NAME       start in another scene of the build list\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
-        "  --gallery-image F  the picture the phone-gallery picker hands over");
+        "  --gallery-image F  the picture the phone-gallery picker hands over\n"
+        "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)");
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -81,6 +85,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--screenshot");
             if (!v) return exitCode = 2, false;
             o.screenshot = v;
+        } else if (a == "--input") {
+            const char* v = value("--input");
+            if (!v) return exitCode = 2, false;
+            o.input = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -100,6 +108,16 @@ int main(int argc, char** argv) {
     Options opt;
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
+
+    // A bad script stops the run before anything starts, pointing at the line.
+    std::vector<Engine::InputScript::Line> script;
+    if (!opt.input.empty()) {
+        std::string error;
+        if (!Engine::InputScript::Load(opt.input, script, error)) {
+            std::fprintf(stderr, "roadvex: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
     if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
@@ -141,6 +159,7 @@ int main(int argc, char** argv) {
     }
     Game::SaveStartup::Run();
     Utilities::DeviceOrientationManager::Init();
+    if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = Engine::Runtime::Run(opt.frames);
