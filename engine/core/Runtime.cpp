@@ -91,6 +91,8 @@ void Runtime::Reset(const RuntimeOptions& options) {
     Time::inFixedStep_ = false;
     SceneManager::sceneLoaded.RemoveAllListeners();
     SceneManager::sceneUnloaded.RemoveAllListeners();
+    SceneManager::sceneBuilding.RemoveAllListeners();
+    SceneManager::activeSceneChanged.RemoveAllListeners();
     for (auto& h : ResetHandlers()) h();
     // A fresh untitled scene so objects made before any load have a home.
     fresh.scenes.push_back(std::make_unique<Scene>("Untitled", -1));
