@@ -1,12 +1,14 @@
 #pragma once
-// The arena's lines for the game's log, in one place so the log they reach can change once.
+// The arena's lines for the game's log, and refusals of what a peer sent.
 #include "engine/core/Log.h"
+#include "game/core/MnDebug.h"
 
+#include <string>
 #include <string_view>
 
 namespace Game {
 
-inline void ArenaLog(std::string_view line) { Engine::Debug::Log(line); }
+inline void ArenaLog(const std::string& line) { MnDebug::Log(line); }
 
 // Something a peer sent that the arena will not act on: one line, nothing changed.
 inline void ArenaRefuse(std::string_view line) { Engine::Debug::LogWarning(line); }

@@ -7,7 +7,11 @@
 #include "game/arena/MnPhoton.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
+#include "game/core/MnAssets.h"
 #include "game/core/MnWorld.h"
+#include "game/race/RaceHooks.h"
+
+#include <algorithm>
 #include "utilities/core/NumberFormat.h"
 
 namespace Game {
@@ -15,21 +19,46 @@ namespace Game {
 using Engine::Rooms::RoomsClient;
 
 namespace {
-// Every player's car is made from the one car frame of the catalogue.
-constexpr const char* kBaseAvatar = "Car";
-
+// Every player's car is made from the catalogue's one car frame.
 Engine::GameObject* CreateBaseAvatar() {
-    if (!Engine::SceneManager::FindPrefab(kBaseAvatar)) return nullptr;
-    return Engine::Instantiate(kBaseAvatar);
+    auto* assets = MnAssets::ins();
+    if (!assets || !assets->baseAvatar) return nullptr;
+    return Engine::Instantiate(assets->baseAvatar);
 }
 } // namespace
 
 void MnArena::Awake() {
-    // Always one listener, so raising the count-down's start never finds the event empty.
-    OnRoundStarter.AddListener(this, [] {});
+    // The handler of its own: the count-down's start never finds the event empty, and the
+    // car's parts hear of it through the race hooks.
+    OnRoundStarter.AddListener(this, [] { RaceHooks::ins().onRoundStarter(); });
+    auto& hooks = RaceHooks::ins();
+    Engine::Ref<MnArena> self(this);
+    hooks.isAction = [self] { return self && self->isAction; };
+    hooks.myAvatar = [self]() -> Engine::GameObject* {
+        return self && self->myAvatar ? self->myAvatar->gameObject() : nullptr;
+    };
+    hooks.isMine = [](const Engine::GameObject& car) {
+        auto* avatar = car.GetComponent<OnlineAvatar>();
+        return !avatar || avatar->isMine;
+    };
+    hooks.playerCount = [] { return std::max(1, RoomsClient::Main().RoomPlayerCount()); };
 }
 
-void MnArena::Start() { MnPhoton::ins()->JoinOrCreateRoom(false); }
+void MnArena::OnDestroy() {
+    auto& hooks = RaceHooks::ins();
+    hooks.isAction = nullptr;
+    hooks.myAvatar = nullptr;
+    hooks.isMine = nullptr;
+    hooks.playerCount = nullptr;
+}
+
+void MnArena::Start() {
+    // The parts table's body cursor sits on the player's car.
+    if (auto* assets = MnAssets::ins(); assets && assets->dbParts) {
+        if (auto* save = assets->currentCarSave()) assets->dbParts->GetByID(0, save->id);
+    }
+    MnPhoton::ins()->JoinOrCreateRoom(false);
+}
 
 void MnArena::RoundStarter() {
     if (isFinished) {

@@ -35,6 +35,7 @@ public:
     Engine::Action<> OnLeaveArena;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
     void RoundStarter();

@@ -7,6 +7,7 @@
 #include "game/arena/MnRoom.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/core/MnTime.h"
+#include "game/race/RaceHooks.h"
 
 namespace Game {
 
@@ -28,11 +29,16 @@ void MnClient::Awake() {
     }
     photonView->OnCall("rSpawnMyAvatar", [this](const PhotonView::RemoteCall& c) { rSpawnMyAvatar(c); },
                        Engine::Ref<Engine::Component>(this));
+    Engine::Ref<MnClient> self(this);
+    RaceHooks::ins().clientCrash = [self] {
+        if (self) self->ClientCrash();
+    };
     if (auto* room = MnRoom::ins()) lockListener_ = room->OnLockRoom.AddListener(this, [this] { SpawnMyAvatar(); });
     else Engine::Debug::LogWarning("MnClient: no MnRoom in the scene; no avatar will be announced");
 }
 
 void MnClient::OnDestroy() {
+    RaceHooks::ins().clientCrash = nullptr;
     if (auto* room = MnRoom::ins(); room && lockListener_) room->OnLockRoom.RemoveListener(lockListener_);
 }
 

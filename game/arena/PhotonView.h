@@ -38,6 +38,7 @@ public:
     bool SetViewID(int id);
     void ReleaseViewID();
     int ViewID() const { return view_.ViewId(); }
+    bool HasViewID() const { return view_.IsRegistered(); }
     int ownerActor() const { return view_.OwnerActor(); }
     void TransferOwnership(int actor) { view_.SetOwnerActor(actor); }
     bool isMine() const { return view_.IsMine(); }

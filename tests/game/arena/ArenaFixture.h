@@ -9,7 +9,10 @@
 #include "game/arena/MnPhoton.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
+#include "game/core/MnAssets.h"
+#include "game/core/MnDebug.h"
 #include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
 
 #include <string>
 #include <vector>
@@ -17,12 +20,22 @@
 namespace ArenaTest {
 
 // The car frame as far as the arena needs it.
-inline void RegisterCarFrame() {
-    Engine::SceneManager::RegisterPrefab({"Car", [](Engine::GameObject& root) {
-                                              root.AddComponent<Engine::Rigidbody>();
-                                              root.AddComponent<Game::PhotonView>();
-                                              root.AddComponent<Game::OnlineAvatar>();
-                                          }});
+inline Engine::Prefab CarFrame() {
+    return {"Car", [](Engine::GameObject& root) {
+                auto* rb = root.AddComponent<Engine::Rigidbody>();
+                rb->SetUseGravity(false);
+                root.AddComponent<Game::PhotonView>();
+                root.AddComponent<Game::OnlineAvatar>();
+            }};
+}
+
+// What the start scene makes for every run: the game's log in debug mode and the catalogue
+// with its car frame.
+inline void LastingManagers() {
+    auto* debug = Engine::GameObject::Create("MnDebug")->AddComponent<Game::MnDebug>();
+    debug->debugMode = true;
+    Engine::DontDestroyOnLoad(debug->gameObject());
+    Game::MnAssets::ins()->baseAvatar = CarFrame();
 }
 
 // Index of each needle in the log lines, in order; -1 once one is missing.
@@ -43,16 +56,11 @@ class OfflineArena : public RoadvexTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::Debug::SetEcho(false);
-        RegisterCarFrame();
+        LastingManagers();
         // The single-player modes' choice, made in the menu before the race.
         photon = Game::MnPhoton::ins();
         photon->SetMaxPlayer(1);
         Frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Engine::Debug::SetEcho(true);
     }
     // The race scene's arena objects; the arena joins at its first frame.
     Content::ArenaObjects StartRace() {
@@ -60,6 +68,7 @@ protected:
         return objects;
     }
 
+    RoadvexTest::TempDataFolder data;
     Game::MnPhoton* photon = nullptr;
     Content::ArenaObjects objects;
 };

@@ -26,7 +26,7 @@ class OnlineArena : public RoadvexTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::Debug::SetEcho(false);
+        LastingManagers();
         ServerSettings s;
         std::string error;
         auto policy = CallPolicy::LoadFile(std::string(ROADVEX_ASSETS_DIR) + "/Rooms/policy.json", error);
@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE(server->Start());
         thread = std::thread([this] { server->Run(stop); });
 
-        RegisterCarFrame();
         Engine::SceneManager::RegisterScene(900, kScene, [this](Engine::Scene&) { objects = Content::BuildArena({.radius = 2}); });
         Game::MnPhoton::overrides.port = server->Port();
         photon = Game::MnPhoton::ins();  // starts online: the arena's size is its default
@@ -61,7 +60,6 @@ protected:
         stop = true;
         if (thread.joinable()) thread.join();
         server.reset();
-        Engine::Debug::SetEcho(true);
     }
 
     // Game frames on the virtual clock, with the network given wall time to move.
@@ -90,6 +88,7 @@ protected:
     }
     bool Saw(const std::string& call) const { return std::find(peerCalls.begin(), peerCalls.end(), call) != peerCalls.end(); }
 
+    RoadvexTest::TempDataFolder data;
     std::unique_ptr<RoomsServer> server;
     std::atomic<bool> stop{false};
     std::thread thread;
