@@ -19,6 +19,7 @@
 #include "engine/window/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEventSink.h"
+#include "engine/input/InputScript.h"
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
@@ -33,6 +34,7 @@ struct Options {
     std::string galleryImage;
     std::string scene;
     std::string screenshot;
+    std::string input;
 };
 
 void PrintHelp() {
@@ -45,7 +47,9 @@ void PrintHelp() {
         "  --scene NAME       start in another scene of the build list\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
-        "  --gallery-image F  the picture the phone-gallery picker hands over");
+        "  --gallery-image F  the picture the phone-gallery picker hands over\n"
+        "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)");
 }
 
 // Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
@@ -96,6 +100,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--screenshot");
             if (!v) return exitCode = 2, false;
             o.screenshot = v;
+        } else if (a == "--input") {
+            const char* v = value("--input");
+            if (!v) return exitCode = 2, false;
+            o.input = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -134,6 +142,16 @@ int main(int argc, char** argv) {
     Options opt;
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
+
+    // A bad script stops the run before anything starts, pointing at the line.
+    std::vector<Engine::InputScript::Line> script;
+    if (!opt.input.empty()) {
+        std::string error;
+        if (!Engine::InputScript::Load(opt.input, script, error)) {
+            std::fprintf(stderr, "roadvex: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
     // Saves that would silently fail are worse than not starting.
@@ -180,10 +198,13 @@ int main(int argc, char** argv) {
     }
     Game::SaveStartup::Run();
     Utilities::DeviceOrientationManager::Init();
+    if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 
     auto wallStart = std::chrono::steady_clock::now();
     bool endless = !windowed && opt.frames < 0;
     int frames = endless ? RunPacedToRealTime() : Engine::Runtime::Run(opt.frames);
+    // Running out of frames is a quit too: the managers save on it before the teardown.
+    Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
     int rc = 0;
