@@ -3,6 +3,7 @@
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
+#include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
     RegisterUIDemoScene();
+    RegisterTutorialDemoScene();
     RegisterLoadingScene();
 }
 
