@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/LayoutDemoScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterTaskRunnerScene();
     RegisterUIDemoScene();
     RegisterTutorialDemoScene();
+    RegisterLayoutDemoScene();
     RegisterLoadingScene();
 }
 
