@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/scenes/LayoutDemoScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
+#include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
@@ -17,6 +19,8 @@ void RegisterAll() {
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
     RegisterUIDemoScene();
+    RegisterTutorialDemoScene();
+    RegisterLayoutDemoScene();
     RegisterLoadingScene();
 }
 
