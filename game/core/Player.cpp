@@ -29,11 +29,9 @@ void DeviceLocale(std::string& language, std::string& region) {
     if (!env || !*env) env = std::getenv("LANG");
     std::string tag = env ? env : "";
     tag = tag.substr(0, tag.find_first_of(".@"));
-    auto sep = tag.find_first_of("_-");
-    language = tag.substr(0, sep);
-    region = sep == std::string::npos ? "" : tag.substr(sep + 1);
+    language = tag.substr(0, tag.find_first_of("_-"));
     if (language.empty() || language == "C" || language == "POSIX") language = "en";
-    if (region.empty()) region = "US";
+    region = Engine::SystemInfo::regionCode();
 }
 
 // A counter change that would leave 0..int32 max is refused.
