@@ -111,6 +111,11 @@ public:
 
     static inline Event<Scene&, LoadSceneMode> sceneLoaded;
     static inline Event<Scene&> sceneUnloaded;
+    // Before a scene's builder runs: its build index, so its objects can read it at creation.
+    static inline constinit Event<int> sceneBuilding;
+    // The active scene changed (previous, new; either may be none). A load raises it once the new
+    // scene's objects are built and awake, before sceneLoaded.
+    static inline Event<Scene*, Scene*> activeSceneChanged;
 };
 
 void DontDestroyOnLoad(GameObject* go);

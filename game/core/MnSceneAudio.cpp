@@ -3,13 +3,14 @@
 #include "engine/core/SceneQuery.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnMixer.h"
+#include "game/core/MnPlayer.h"
 #include "game/core/MnTime.h"
 #include "game/core/PlayerSave.h"
 
 namespace Game {
 
 MnSceneAudio::PlayerVolumes MnSceneAudio::CurrentPlayerVolumes() {
-    if (playerVolumes) return playerVolumes();
+    if (auto* player = MnPlayer::Find()) return {player->playerSave.music, player->playerSave.effects};
     PlayerSave save;
     save.Load();
     return {save.music, save.effects};
@@ -28,13 +29,12 @@ void MnSceneAudio::SetNow(bool onlyMusic) {
 }
 
 void MnSceneAudio::Awake() {
-    // The game clock's pause reads the scene's music and objects factors and the player's music.
+    // The game clock's pause reads the scene's music and objects factors.
     MnTime::audio.sceneAudio = []() -> std::optional<MnTime::SceneAudioLevels> {
         MnSceneAudio* s = ins();
         if (!s) return std::nullopt;
         return MnTime::SceneAudioLevels{s->music, s->objects};
     };
-    MnTime::audio.playerMusic = []() -> std::optional<float> { return CurrentPlayerVolumes().music; };
 }
 
 void MnSceneAudio::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/core/MnPlayer.h"
 #include "game/core/ScriptOrder.h"
 
 namespace Game {
@@ -23,8 +24,10 @@ const bool g_resetHooked = [] {
     return true;
 }();
 
+// Asked without bringing a wallet manager to life.
 std::optional<float> PlayerMusic() {
-    return MnTime::audio.playerMusic ? MnTime::audio.playerMusic() : std::nullopt;
+    if (auto* player = MnPlayer::Find()) return player->playerSave.music;
+    return std::nullopt;
 }
 
 std::optional<MnTime::SceneAudioLevels> SceneAudio() {

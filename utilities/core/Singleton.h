@@ -44,6 +44,9 @@ public:
     static inline bool& searchDisableObjects = statics.searchDisableObjects;
 
     static T* ins() { return Lookup(Create); }
+    // The live instance when there is one; never creates (for readers that must not bring a
+    // manager to life just by asking).
+    static T* Find() { return Lookup(false); }
 
     // Never searches or creates.
     static bool IsNull() { return !statics.instance; }
