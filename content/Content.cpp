@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "content/scenes/LayoutDemoScene.h"
+#include "content/cars/CarCatalogue.h"
+#include "content/cars/CarFrame.h"
+#include "content/scenes/CarTestScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
@@ -22,6 +25,9 @@ void RegisterAll() {
     RegisterTutorialDemoScene();
     RegisterLayoutDemoScene();
     RegisterLoadingScene();
+    Cars::RegisterCatalogue();
+    Cars::RegisterCarFrame();
+    RegisterCarTestScenes();
 }
 
 } // namespace Content

@@ -15,6 +15,8 @@ enum BuildIndex {
     kUIDemoTour = 62,
     kTutorialDemo = 63,
     kLayoutDemo = 64,
+    kCarTest = 70,
+    kCarDrive = 71,
 };
 
 void RegisterAll();
