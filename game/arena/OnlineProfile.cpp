@@ -1,5 +1,6 @@
 #include "game/arena/OnlineProfile.h"
 
+#include "engine/core/Log.h"
 #include "game/core/GetValue.h"
 #include "game/core/StSerializer.h"
 
@@ -31,6 +32,10 @@ void OnlineProfile::SetObjectData(const Engine::RecordObject& info) {
 std::vector<uint8_t> OnlineProfile::ToBytes() const { return StSerializer::SerializeObj(*this); }
 
 std::optional<OnlineProfile> OnlineProfile::FromBytes(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) {
+        Engine::Debug::LogError("OnlineProfile: an empty profile was dropped");
+        return std::nullopt;
+    }
     return StSerializer::DeserializeObj<OnlineProfile>(bytes);
 }
 
