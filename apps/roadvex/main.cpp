@@ -198,6 +198,8 @@ int main(int argc, char** argv) {
     auto wallStart = std::chrono::steady_clock::now();
     bool endless = !windowed && opt.frames < 0;
     int frames = endless ? RunPacedToRealTime() : Engine::Runtime::Run(opt.frames);
+    // Running out of frames is a quit too: the managers save on it before the teardown.
+    Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
     int rc = 0;

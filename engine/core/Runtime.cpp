@@ -114,6 +114,14 @@ bool Runtime::InFrame() { return impl().inFrame; }
 void Runtime::RequestQuit() { impl().quitRequested = true; }
 bool Runtime::QuitRequested() { return impl().quitRequested; }
 
+void Runtime::Quit() {
+    Impl& I = impl();
+    I.quitRequested = true;
+    if (I.quitDone) return;
+    I.Broadcast([](Component& c) { CallGuarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    I.quitDone = true;
+}
+
 int Runtime::AddHook(HookPhase phase, Hook hook, int order) {
     Impl& I = impl();
     int id = I.nextHookId++;
