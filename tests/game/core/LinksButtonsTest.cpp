@@ -12,6 +12,7 @@
 #include "engine/sdk/LinkOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/BackButton.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnPlayer.h"
@@ -210,7 +211,9 @@ TEST_F(LinksButtonsTest, TheBackButtonIsSilentWhileTheRoomIsLocked) {
     auto* audio = MnAudio::ins();
     auto* src = audio->gameObject()->AddComponent<AudioSource>();
     src->SetClip(std::make_shared<AudioClip>("click", 1, 44100, std::vector<float>(4410, 0.1f)));
-    audio->button = src;
+    auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
+    wrapper->source = src;
+    audio->button = wrapper;
     int backs = 0;
     UIHelper::OnBackButton = [&] { ++backs; };
     auto* back = GameObject::Create("Back")->AddComponent<BackButton>();
