@@ -73,9 +73,7 @@ protected:
         audio = MnAudio::ins();
         auto* src = audio->gameObject()->AddComponent<AudioSource>();
         src->SetClip(std::make_shared<AudioClip>("cash", 1, 44100, std::vector<float>(4410, 0.1f)));
-        auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
-        wrapper->source = src;
-        audio->cashShot = wrapper;
+        audio->cashShot = audio->gameObject()->AddComponent<AudioSourceX>();
         MnQuality::ins()->autoLevel = autoLevel;
         wallet = MnPlayer::ins();
         Frames(1);  // the wallet's start-up
