@@ -112,6 +112,8 @@ void BM_RoomsRelay(benchmark::State& state) {
     for (auto _ : state) {
         ServerSettings settings;
         settings.maxPeers = static_cast<size_t>(rooms) * 2 + 16;
+        settings.maxPeersPerAddress = settings.maxPeers;  // every player is on 127.0.0.1
+        settings.maxConnectingPerAddress = settings.maxPeers;
         RoomsServer server(settings);
         if (!server.Start()) {
             state.SkipWithError("server did not start");

@@ -1,9 +1,13 @@
 // The game's entry point: options, engine start-up, the frame loop and a closing summary.
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "content/Content.h"
 #include "engine/core/Application.h"
@@ -37,14 +41,29 @@ void PrintHelp() {
     std::puts(
         "Usage: roadvex [options]\n"
         "  --help             show this help\n"
-        "  --headless         run without a window on the virtual clock\n"
-        "  --frames N         stop after N frames\n"
+        "  --headless         run without a window on the virtual clock; with nothing to end the run\n"
+        "                     (no --frames) it is paced to real time, otherwise it runs as fast as it can\n"
+        "  --frames N         stop after N frames (0 to 2147483647)\n"
         "  --scene NAME       start in another scene of the build list\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
         "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
         "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)");
+}
+
+// Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
+// "+3" and values past the range are refused rather than read as something else.
+bool ParseNumber(const char* option, const char* text, long long min, long long max, long long& out) {
+    std::string_view v(text);
+    long long n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < min || n > max) {
+        std::fprintf(stderr, "roadvex: %s wants a whole number from %lld to %lld, got '%s'\n", option, min, max, text);
+        return false;
+    }
+    out = n;
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -66,12 +85,8 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!v) return exitCode = 2, false;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (!end || *end || n < 0) {
-                std::fprintf(stderr, "roadvex: --frames wants a whole number, got '%s'\n", v);
-                return exitCode = 2, false;
-            }
+            long long n = 0;
+            if (!ParseNumber("--frames", v, 0, INT_MAX, n)) return exitCode = 2, false;
             o.frames = static_cast<int>(n);
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
@@ -100,6 +115,25 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
         }
     }
     return true;
+}
+
+// A run that nothing ends is there to be watched: one frame per frame interval of wall time
+// instead of one core at full speed for ever.
+int RunPacedToRealTime() {
+    using Clock = std::chrono::steady_clock;
+    auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Engine::Runtime::Options().frameInterval));
+    auto next = Clock::now();
+    int frames = 0;
+    while (Engine::Runtime::Step()) {
+        ++frames;
+        next += interval;
+        auto now = Clock::now();
+        // After a long stall, start counting again instead of racing to catch up.
+        if (now > next + std::chrono::seconds(1)) next = now;
+        std::this_thread::sleep_until(next);
+    }
+    return frames;
 }
 
 } // namespace
@@ -162,7 +196,8 @@ int main(int argc, char** argv) {
     if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 
     auto wallStart = std::chrono::steady_clock::now();
-    int frames = Engine::Runtime::Run(opt.frames);
+    bool endless = !windowed && opt.frames < 0;
+    int frames = endless ? RunPacedToRealTime() : Engine::Runtime::Run(opt.frames);
     // Running out of frames is a quit too: the managers save on it before the teardown.
     Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

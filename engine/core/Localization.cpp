@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
+#include <cctype>
+
 namespace Engine {
 
 namespace {
@@ -39,6 +41,24 @@ void Localization::LoadTable(const Json& table) {
 void Localization::Clear() { Tables().clear(); }
 
 const std::string& Localization::language() { return Current(); }
+
+std::string Localization::languageCode() {
+    static const std::map<std::string, std::string> codes = {
+        {"arabic", "ar"},  {"chinese", "zh"},    {"czech", "cs"},   {"danish", "da"},     {"dutch", "nl"},
+        {"english", "en"}, {"finnish", "fi"},    {"french", "fr"},  {"german", "de"},     {"greek", "el"},
+        {"hebrew", "he"},  {"hindi", "hi"},      {"hungarian", "hu"}, {"indonesian", "id"}, {"italian", "it"},
+        {"japanese", "ja"}, {"korean", "ko"},    {"norwegian", "no"}, {"persian", "fa"},  {"polish", "pl"},
+        {"portuguese", "pt"}, {"romanian", "ro"}, {"russian", "ru"}, {"spanish", "es"},   {"swedish", "sv"},
+        {"thai", "th"},    {"turkish", "tr"},    {"ukrainian", "uk"}, {"vietnamese", "vi"},
+    };
+    std::string name;
+    for (char c : Current()) name += char(std::tolower(static_cast<unsigned char>(c)));
+    if (auto it = codes.find(name); it != codes.end()) return it->second;
+    if (name.size() == 2 && std::isalpha(static_cast<unsigned char>(name[0])) &&
+        std::isalpha(static_cast<unsigned char>(name[1])))
+        return name;
+    return "en";
+}
 
 void Localization::SetLanguage(const std::string& language) {
     if (Current() == language) return;

@@ -17,6 +17,9 @@ public:
     static void Clear();
 
     static const std::string& language();
+    // The current language as a two-letter code in lower case ("English" -> "en"); a language
+    // named by its code already gives that code, an unknown name gives "en".
+    static std::string languageCode();
     // Unknown languages are accepted; lookups then fall back to English, then to the key.
     static void SetLanguage(const std::string& language);
     static std::vector<std::string> languages();

@@ -217,7 +217,7 @@ void DontDestroyOnLoad(GameObject* go) {
     I.ddol->AddRoot(root);
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, Transform* parent, InstantiateState state) {
     if (!prefab) {
         Debug::LogError("Instantiate: the prefab '" + prefab.name + "' has no builder.");
         return nullptr;
@@ -229,17 +229,19 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     } catch (const std::exception& ex) {
         Debug::LogError("Exception while building prefab '" + prefab.name + "': " + ex.what());
     }
+    // Still inside the batch, so nothing of the copy has woken yet.
+    if (state == InstantiateState::Inactive) go->SetActive(false);
     return go;
 }
 
-GameObject* Instantiate(std::string_view prefabName, Transform* parent) {
+GameObject* Instantiate(std::string_view prefabName, Transform* parent, InstantiateState state) {
     const Prefab* p = SceneManager::FindPrefab(prefabName);
     if (!p) {
         Debug::LogError("Instantiate: no prefab named '" + std::string(prefabName) + "'.");
         return nullptr;
     }
     Prefab copy = *p;  // the registry may change while the builder runs
-    return Instantiate(copy, parent);
+    return Instantiate(copy, parent, state);
 }
 
 } // namespace Engine

@@ -121,7 +121,11 @@ public:
 void DontDestroyOnLoad(GameObject* go);
 
 // Runs the prefab's builder; the copy is named with " (Clone)" behind the prefab's name.
-GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(std::string_view prefabName, Transform* parent = nullptr);
+// An inactive copy wakes (Awake, OnEnable) only when it is activated, so the caller can place
+// and parent it first.
+enum class InstantiateState { AsBuilt, Inactive };
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, InstantiateState state = InstantiateState::AsBuilt);
+GameObject* Instantiate(std::string_view prefabName, Transform* parent = nullptr,
+                        InstantiateState state = InstantiateState::AsBuilt);
 
 } // namespace Engine

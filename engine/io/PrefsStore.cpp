@@ -1,5 +1,6 @@
 #include "engine/io/PrefsStore.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/AesGcm.h"
 #include "engine/crypto/Base64.h"
@@ -103,8 +104,10 @@ std::vector<uint8_t> PrefsStore::SerializeBody() const {
 }
 
 bool PrefsStore::ParseBody(const std::vector<uint8_t>& body) {
-    json doc = json::parse(body.begin(), body.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
+    auto parsed = ParseJson(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), nullptr,
+                            "preference store");
+    if (!parsed || !parsed->is_object()) return false;
+    const json& doc = *parsed;
     auto plain = doc.find("plain");
     auto secure = doc.find("secure");
     if (plain == doc.end() || !plain->is_object() || secure == doc.end() || !secure->is_object()) return false;

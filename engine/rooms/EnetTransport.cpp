@@ -7,6 +7,7 @@
 #include <enet/time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -54,34 +55,134 @@ void CapResendTimeouts(ENetPeer* peer) {
 } // namespace
 
 struct EnetTransport::Impl {
+    struct PeerState {
+        ENetPeer* peer = nullptr;
+        uint64_t pass = 0;   // the service pass `handed` counts for
+        size_t handed = 0;
+    };
+    struct AddressLoad {
+        size_t connecting = 0, live = 0;
+    };
+    // A handshake in a peer slot, known by its connect id.
+    struct Handshake {
+        enet_uint32 connectID = 0;
+        enet_uint32 since = 0;
+        bool active = false;
+    };
+
     ENetHost* host = nullptr;
-    std::unordered_map<uint32_t, ENetPeer*> peers;
+    std::unordered_map<uint32_t, PeerState> peers;
     uint32_t nextId = 1;
     std::unique_ptr<LossyLink> link;
     enet_uint32 lastCap = 0;
+    enet_uint32 lastSweep = 0;
+    uint64_t pass = 1;
+    std::optional<ListenLimits> limits;  // set on a listening host
+    std::unordered_map<enet_uint32, AddressLoad> byAddress;
+    std::vector<Handshake> handshakes;   // by peer slot
+    TransportCounters counters;
+
+    // ENet gives its intercept hook no user data; the transport being serviced
+    // on this thread is the one the datagram came to.
+    static thread_local Impl* servicing;
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+        Impl* impl = servicing;
+        if (!impl || impl->host != host || !impl->limits) return 0;
+        return impl->AdmitDatagram() ? 0 : 1;
+    }
 
     uint32_t Adopt(ENetPeer* peer) {
         uint32_t id = nextId++;
         peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-        peers[id] = peer;
+        peers[id] = PeerState{peer};
+        if (limits) ++byAddress[peer->address.host].live;
         return id;
     }
     static uint32_t IdOf(ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
     ENetPeer* Find(uint32_t id) const {
         auto it = peers.find(id);
-        return it == peers.end() ? nullptr : it->second;
+        return it == peers.end() ? nullptr : it->second.peer;
     }
     void Forget(ENetPeer* peer) {
         peers.erase(IdOf(peer));
         peer->data = nullptr;
+        if (!limits) return;
+        auto it = byAddress.find(peer->address.host);
+        if (it != byAddress.end() && it->second.live > 0) --it->second.live;
+    }
+    void Handed(uint32_t id, size_t bytes) {
+        auto it = peers.find(id);
+        if (it == peers.end()) return;
+        if (it->second.pass != pass) {
+            it->second.pass = pass;
+            it->second.handed = 0;
+        }
+        it->second.handed += std::max(bytes, kMinSendCost);
+    }
+
+    // Seen before ENet looks at a datagram. A connect request from an address
+    // that already holds its share is dropped here, before it takes a slot.
+    bool AdmitDatagram() {
+        const enet_uint8* data = host->receivedData;
+        size_t size = host->receivedDataLength;
+        if (size < sizeof(enet_uint16)) return true;
+        enet_uint16 peerID = ENET_NET_TO_HOST_16(*reinterpret_cast<const enet_uint16*>(data));
+        enet_uint16 flags = peerID & ENET_PROTOCOL_HEADER_FLAG_MASK;
+        peerID &= ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (peerID != ENET_PROTOCOL_MAXIMUM_PEER_ID || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) return true;
+        size_t header = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader)
+                                                                       : offsetof(ENetProtocolHeader, sentTime);
+        if (host->checksum) header += sizeof(enet_uint32);
+        if (size <= header || (data[header] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return true;
+        AddressLoad& load = byAddress[host->receivedAddress.host];
+        if (load.connecting >= limits->maxConnectingPerAddress ||
+            load.connecting + load.live >= limits->maxPeersPerAddress) {
+            ++counters.connectsRefused;
+            return false;
+        }
+        // Counted at once so a burst cannot slip past before the next sweep;
+        // the sweep puts in the true figure (a repeated request takes no slot).
+        ++load.connecting;
+        return true;
+    }
+
+    // Counts the handshakes under way per address and frees the slots of those
+    // that took too long.
+    void Sweep(enet_uint32 now) {
+        handshakes.resize(host->peerCount);
+        for (auto& [address, load] : byAddress) load.connecting = 0;
+        for (size_t i = 0; i < host->peerCount; ++i) {
+            ENetPeer* peer = &host->peers[i];
+            Handshake& h = handshakes[i];
+            bool inHandshake = !peer->data && (peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                                               peer->state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                                               peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED);
+            if (!inHandshake) {
+                h.active = false;
+                continue;
+            }
+            if (!h.active || h.connectID != peer->connectID) {
+                h = {peer->connectID, now, true};
+            } else if (ENET_TIME_DIFFERENCE(now, h.since) >= limits->handshakeTimeoutMs) {
+                enet_peer_reset(peer);
+                h.active = false;
+                ++counters.connectsTimedOut;
+                continue;
+            }
+            ++byAddress[peer->address.host].connecting;
+        }
+        std::erase_if(byAddress, [](const auto& e) { return e.second.connecting == 0 && e.second.live == 0; });
     }
 };
+
+thread_local EnetTransport::Impl* EnetTransport::Impl::servicing = nullptr;
 
 EnetTransport::EnetTransport() : impl_(std::make_unique<Impl>()) { InitialiseOnce(); }
 
 EnetTransport::~EnetTransport() { Close(); }
 
-bool EnetTransport::Listen(const std::string& bindAddress, uint16_t port, size_t maxPeers, int channels) {
+bool EnetTransport::Listen(const std::string& bindAddress, uint16_t port, size_t maxPeers, int channels,
+                           const ListenLimits& limits) {
     Close();
     ENetAddress address{};
     if (!Resolve(bindAddress, port, address)) {
@@ -91,6 +192,9 @@ bool EnetTransport::Listen(const std::string& bindAddress, uint16_t port, size_t
     impl_->host = enet_host_create(&address, maxPeers, static_cast<size_t>(channels), 0, 0);
     if (!impl_->host) return false;
     impl_->host->maximumPacketSize = kHostPacketLimit;
+    impl_->host->checksum = enet_crc32;
+    impl_->host->intercept = Impl::Intercept;
+    impl_->limits = limits;
     return true;
 }
 
@@ -104,6 +208,7 @@ uint32_t EnetTransport::Connect(const std::string& host, uint16_t port, int chan
     impl_->host = enet_host_create(nullptr, 1, static_cast<size_t>(channels), 0, 0);
     if (!impl_->host) return 0;
     impl_->host->maximumPacketSize = kHostPacketLimit;
+    impl_->host->checksum = enet_crc32;
     if (conditions_) {
         impl_->link = std::make_unique<LossyLink>(*conditions_);
         if (!impl_->link->Open(address.host, address.port)) {
@@ -133,6 +238,9 @@ void EnetTransport::Close() {
     }
     impl_->peers.clear();
     impl_->link.reset();
+    impl_->limits.reset();
+    impl_->byAddress.clear();
+    impl_->handshakes.clear();
 }
 
 bool EnetTransport::IsOpen() const { return impl_->host != nullptr; }
@@ -151,8 +259,14 @@ void EnetTransport::Service(std::vector<TransportEvent>& events, int timeoutMs) 
     enet_uint32 now = enet_time_get();
     if (ENET_TIME_DIFFERENCE(now, impl_->lastCap) >= 10) {
         impl_->lastCap = now;
-        for (auto& [id, peer] : impl_->peers) CapResendTimeouts(peer);
+        for (auto& [id, state] : impl_->peers) CapResendTimeouts(state.peer);
     }
+    if (impl_->limits && ENET_TIME_DIFFERENCE(now, impl_->lastSweep) >= 20) {
+        impl_->lastSweep = now;
+        impl_->Sweep(now);
+    }
+    ++impl_->pass;
+    Impl::servicing = impl_.get();
     ENetEvent event;
     // One pass over the socket and the peers, then whatever that pass queued up:
     // calling enet_host_service per event would sweep every peer each time.
@@ -182,6 +296,7 @@ void EnetTransport::Service(std::vector<TransportEvent>& events, int timeoutMs) 
             break;
         }
     }
+    Impl::servicing = nullptr;
     if (impl_->link) {
         enet_host_flush(impl_->host);
         impl_->link->Pump();
@@ -197,6 +312,7 @@ bool EnetTransport::Send(uint32_t peer, int channel, const uint8_t* data, size_t
         enet_packet_destroy(packet);
         return false;
     }
+    impl_->Handed(peer, size);
     return true;
 }
 
@@ -206,7 +322,8 @@ void EnetTransport::SendMany(const std::vector<uint32_t>& peers, int channel, co
     ENetPacket* packet = enet_packet_create(data.data(), data.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (!packet) return;
     for (uint32_t id : peers)
-        if (ENetPeer* p = impl_->Find(id)) enet_peer_send(p, static_cast<enet_uint8>(channel), packet);
+        if (ENetPeer* p = impl_->Find(id); p && enet_peer_send(p, static_cast<enet_uint8>(channel), packet) == 0)
+            impl_->Handed(id, data.size());
     // ENet frees a packet once its last peer is done with it; one nobody took is ours.
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
@@ -226,6 +343,17 @@ void EnetTransport::DisconnectNow(uint32_t peer) {
         enet_peer_disconnect_now(p, 0);
     }
 }
+
+bool EnetTransport::CanSendNow(uint32_t peer, size_t bytes) const {
+    auto it = impl_->peers.find(peer);
+    if (it == impl_->peers.end()) return false;
+    if (!impl_->limits) return true;
+    const auto& s = it->second;
+    if (s.pass != impl_->pass || s.handed == 0) return enet_list_empty(&s.peer->outgoingCommands);
+    return s.handed + std::max(bytes, kMinSendCost) <= impl_->limits->sendBudgetPerPass;
+}
+
+const TransportCounters& EnetTransport::Counters() const { return impl_->counters; }
 
 bool EnetTransport::IsPeerConnected(uint32_t peer) const {
     ENetPeer* p = impl_->Find(peer);

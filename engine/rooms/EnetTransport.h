@@ -11,6 +11,23 @@
 
 namespace Engine::Rooms {
 
+// What a listening host lets each source address hold, so that one address
+// cannot take every slot with handshakes it never finishes or connections it
+// never uses. A connecting (client) host has no limits.
+struct ListenLimits {
+    size_t maxConnectingPerAddress = 8;  // handshakes under way at once
+    size_t maxPeersPerAddress = 64;      // handshakes and live connections together
+    uint32_t handshakeTimeoutMs = 2000;  // a handshake not finished by then frees its slot
+    // Bytes handed to ENet for one peer between two services; a message counts at
+    // least kMinSendCost, so tiny ones cannot pile up either.
+    size_t sendBudgetPerPass = 64 * 1024;
+};
+
+struct TransportCounters {
+    uint64_t connectsRefused = 0;   // over a per-address limit
+    uint64_t connectsTimedOut = 0;  // handshakes that did not finish in time
+};
+
 struct TransportEvent {
     enum class Type { Connected, Disconnected, Received };
     Type type = Type::Received;
@@ -27,7 +44,8 @@ public:
     EnetTransport& operator=(const EnetTransport&) = delete;
 
     // Server side. Port 0 picks a free one (see LocalPort).
-    bool Listen(const std::string& bindAddress, uint16_t port, size_t maxPeers, int channels);
+    bool Listen(const std::string& bindAddress, uint16_t port, size_t maxPeers, int channels,
+                const ListenLimits& limits = {});
     // Client side: a host with one outgoing peer. Returns the peer id, 0 on failure.
     uint32_t Connect(const std::string& host, uint16_t port, int channels);
     // With conditions, the next Connect runs its datagrams through a LossyLink;
@@ -46,12 +64,19 @@ public:
     // One packet shared by many peers (room broadcasts).
     void SendMany(const std::vector<uint32_t>& peers, int channel, const std::vector<uint8_t>& data, bool reliable);
     void Flush();
+    // Whether ENet takes `bytes` more for this peer now without piling up: all it
+    // was given before has gone out and this pass's budget is not spent. Always
+    // true on a connecting host.
+    bool CanSendNow(uint32_t peer, size_t bytes) const;
     // Graceful: a Disconnected event follows once the peer answers or times out.
     void Disconnect(uint32_t peer);
     // At once and without an event.
     void DisconnectNow(uint32_t peer);
     bool IsPeerConnected(uint32_t peer) const;
     uint32_t RoundTripMs(uint32_t peer) const;
+    const TransportCounters& Counters() const;
+
+    static constexpr size_t kMinSendCost = 256;
 
 private:
     struct Impl;

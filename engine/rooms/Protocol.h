@@ -1,13 +1,14 @@
 #pragma once
 // The rooms wire protocol: every message kind, who sends it, and the limits both
 // sides hold each other to. Each ENet packet carries one message: a kind byte and
-// its body. Bump kProtocolVersion whenever a body changes shape.
+// its body. Bump kProtocolVersion whenever a body changes shape or the wire
+// underneath does (2: ENet datagrams carry a CRC32).
 #include <cstddef>
 #include <cstdint>
 
 namespace Engine::Rooms {
 
-inline constexpr uint16_t kProtocolVersion = 1;
+inline constexpr uint16_t kProtocolVersion = 2;
 
 // Channel 0 is reliable and ordered (room traffic and calls); channel 1 carries
 // unreliable stream updates.

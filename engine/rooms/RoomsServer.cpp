@@ -4,6 +4,8 @@
 #include "engine/rooms/EnetTransport.h"
 #include "engine/rooms/Messages.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -11,9 +13,17 @@
 namespace Engine::Rooms {
 namespace {
 
+using SharedBytes = std::shared_ptr<const Bytes>;
+using Clock = std::chrono::steady_clock;
+
 struct CachedCall {
     int actor;
-    Bytes relay;
+    SharedBytes relay;
+};
+
+struct ActorCache {
+    size_t bytes = 0;
+    std::vector<uint64_t> keys;  // into Room::cache
 };
 
 struct Room {
@@ -23,8 +33,11 @@ struct Room {
     RoomOptions options;
     std::map<int, uint32_t> actors;  // actor number -> peer, ordered
     int master = 0;
-    std::vector<CachedCall> cache;
-    std::map<int, size_t> cacheBytes, cacheCount;
+    // Buffered calls in send order, by a key that only grows, so a newcomer can
+    // be fed them a few at a time while calls are added and leavers' removed.
+    std::map<uint64_t, CachedCall> cache;
+    uint64_t nextCacheKey = 1;
+    std::map<int, ActorCache> cacheByActor;
 
     bool Full() const { return actors.size() >= options.maxPlayers; }
     bool Joinable() const { return options.open && options.visible && !Full(); }
@@ -49,6 +62,13 @@ struct Room {
     }
 };
 
+// A reliable message waiting for its peer to take it, or a stretch of its room's
+// buffered calls [cacheFrom, cacheTo) still to be fed to a newcomer.
+struct Outgoing {
+    SharedBytes data;
+    uint64_t cacheFrom = 0, cacheTo = 0;
+};
+
 struct Peer {
     uint32_t id = 0;
     bool welcomed = false;
@@ -56,6 +76,11 @@ struct Peer {
     Room* room = nullptr;
     int actor = 0;
     int badPackets = 0;
+    // What the peer has not taken yet, in order. Everything reliable goes behind
+    // it while it is not empty.
+    std::deque<Outgoing> outbox;
+    size_t outboxBytes = 0;
+    bool cutOff = false;  // waiting to be disconnected at the end of the pass
 };
 
 std::string Describe(const Properties& p) {
@@ -73,18 +98,118 @@ struct RoomsServer::Impl {
     std::map<uint64_t, std::unique_ptr<Room>> rooms;  // by creation order
     uint64_t nextRoomSeq = 1;
     std::vector<TransportEvent> events;
+    std::vector<uint32_t> backlogged;  // peers with a non-empty outbox (may hold stale ids)
+    std::vector<uint32_t> toCut;
+    std::deque<std::pair<Clock::time_point, uint32_t>> awaitingHello;  // in connect order
+    size_t cachedBytes = 0;  // buffered calls of every room
+    Clock::time_point nextCountersLine = Clock::now();
 
     struct AtomicCounters {
         std::atomic<uint64_t> roomsCreated{0}, roomsOpen{0}, playersConnected{0}, playersOnline{0},
-            messagesIn{0}, messagesOut{0}, dropped{0}, refused{0}, kicked{0};
+            messagesIn{0}, messagesOut{0}, dropped{0}, refused{0}, kicked{0}, connectsRefused{0},
+            connectsTimedOut{0}, silentCutOff{0}, slowCutOff{0}, cacheRefused{0}, cachedBytes{0};
     } counters;
 
-    void SendTo(uint32_t peer, const Bytes& b) {
-        if (transport.Send(peer, kReliableChannel, b, true)) ++counters.messagesOut;
+    Peer* Find(uint32_t id) {
+        auto it = peers.find(id);
+        return it == peers.end() || it->second.cutOff ? nullptr : &it->second;
+    }
+
+    // Reliable: straight to the transport while the peer keeps up, else into its
+    // outbox. A peer whose outbox outgrows its bound does not read and is cut off.
+    void Queue(Peer& p, Outgoing o) {
+        if (p.outbox.empty()) backlogged.push_back(p.id);
+        if (o.data) p.outboxBytes += o.data->size();
+        p.outbox.push_back(std::move(o));
+        if (p.outboxBytes > settings.maxQueuedBytesPerPeer) CutOff(p);
+    }
+    bool Direct(const Peer& p, size_t bytes) const { return p.outbox.empty() && transport.CanSendNow(p.id, bytes); }
+
+    void SendTo(uint32_t id, const Bytes& b) {
+        Peer* p = Find(id);
+        if (!p) return;
+        ++counters.messagesOut;
+        if (Direct(*p, b.size())) transport.Send(id, kReliableChannel, b, true);
+        else Queue(*p, {std::make_shared<const Bytes>(b)});
+    }
+    void SendToMany(const std::vector<uint32_t>& to, const SharedBytes& b, int channel, bool reliable) {
+        std::vector<uint32_t> now;
+        now.reserve(to.size());
+        for (uint32_t id : to) {
+            Peer* p = Find(id);
+            if (!p) continue;
+            ++counters.messagesOut;
+            if (Direct(*p, b->size())) now.push_back(id);
+            else if (reliable) Queue(*p, {b});
+            // An unreliable update for a peer that is behind is dropped: a newer one follows.
+        }
+        transport.SendMany(now, channel, *b, reliable);
     }
     void SendToMany(const std::vector<uint32_t>& to, const Bytes& b, int channel, bool reliable) {
-        transport.SendMany(to, channel, b, reliable);
-        counters.messagesOut += to.size();
+        SendToMany(to, std::make_shared<const Bytes>(b), channel, reliable);
+    }
+
+    // Hands each waiting peer what the transport takes now, in order.
+    void FeedBacklogged() {
+        std::vector<uint32_t> still;
+        for (uint32_t id : backlogged) {
+            Peer* p = Find(id);
+            if (!p || p->outbox.empty()) continue;
+            Feed(*p);
+            if (!p->outbox.empty()) still.push_back(id);
+        }
+        backlogged.swap(still);
+    }
+    void Feed(Peer& p) {
+        while (!p.outbox.empty()) {
+            Outgoing& o = p.outbox.front();
+            if (o.data) {
+                if (!transport.CanSendNow(p.id, o.data->size())) return;
+                transport.Send(p.id, kReliableChannel, *o.data, true);
+                p.outboxBytes -= o.data->size();
+                p.outbox.pop_front();
+                continue;
+            }
+            auto it = p.room ? p.room->cache.lower_bound(o.cacheFrom) : std::map<uint64_t, CachedCall>::iterator{};
+            if (!p.room || it == p.room->cache.end() || it->first >= o.cacheTo) {
+                p.outbox.pop_front();
+                continue;
+            }
+            if (!transport.CanSendNow(p.id, it->second.relay->size())) return;
+            transport.Send(p.id, kReliableChannel, *it->second.relay, true);
+            o.cacheFrom = it->first + 1;
+        }
+    }
+
+    void CutOff(Peer& p) {
+        if (p.cutOff) return;
+        p.cutOff = true;
+        toCut.push_back(p.id);
+    }
+    // Cutting a peer off sends to its room, which can cut off more.
+    void DisconnectCutOff() {
+        for (size_t i = 0; i < toCut.size(); ++i) {
+            auto it = peers.find(toCut[i]);
+            if (it == peers.end()) continue;
+            Debug::LogWarning("peer " + std::to_string(it->first) + " disconnected: it does not read (" +
+                              std::to_string(it->second.outboxBytes / 1024) + " KB waiting)");
+            ++counters.slowCutOff;
+            transport.DisconnectNow(it->first);
+            OnDisconnected(it->first);
+        }
+        toCut.clear();
+    }
+
+    void DropSilentPeers(Clock::time_point now) {
+        while (!awaitingHello.empty() && awaitingHello.front().first <= now) {
+            uint32_t id = awaitingHello.front().second;
+            awaitingHello.pop_front();
+            auto it = peers.find(id);
+            if (it == peers.end() || it->second.welcomed) continue;
+            ++counters.silentCutOff;
+            transport.DisconnectNow(id);
+            OnDisconnected(id);
+        }
     }
 
     void Refuse(Peer& p, RefuseReason reason, const std::string& text) {
@@ -107,6 +232,7 @@ struct RoomsServer::Impl {
 
     void OnConnected(uint32_t id) {
         peers[id] = Peer{id};
+        awaitingHello.emplace_back(Clock::now() + std::chrono::milliseconds(settings.helloTimeoutMs), id);
         ++counters.playersConnected;
         ++counters.playersOnline;
     }
@@ -120,9 +246,9 @@ struct RoomsServer::Impl {
     }
 
     void OnReceived(uint32_t id, int channel, const Bytes& data) {
-        auto it = peers.find(id);
-        if (it == peers.end()) return;
-        Peer& p = it->second;
+        Peer* found = Find(id);
+        if (!found) return;
+        Peer& p = *found;
         ++counters.messagesIn;
         if (data.size() > kMaxPacketSize) return BadPacket(p, "oversized");
         auto kind = PeekKind(data.data(), data.size());
@@ -235,8 +361,9 @@ struct RoomsServer::Impl {
         for (auto& [a, peer] : room.actors) joined.actors.push_back(a);
         SendTo(p.id, Encode(joined));
         SendToMany(room.Peers(p.id), Encode(PlayerEnteredMsg{actor}), kReliableChannel, true);
-        // Buffered calls reach the newcomer in send order, before any live traffic.
-        for (auto& c : room.cache) SendTo(p.id, c.relay);
+        // Buffered calls reach the newcomer in send order, before any live traffic,
+        // fed as fast as it reads them.
+        if (!room.cache.empty()) Queue(p, {nullptr, room.cache.begin()->first, room.nextCacheKey});
         Debug::Log("room " + room.name + ": actor " + std::to_string(actor) + " joined (peer " + std::to_string(p.id) +
                    ", " + std::to_string(room.actors.size()) + "/" + std::to_string(room.options.maxPlayers) + ")");
     }
@@ -254,14 +381,14 @@ struct RoomsServer::Impl {
         room.actors.erase(actor);
         p.room = nullptr;
         p.actor = 0;
-        if (room.options.cleanupCacheOnLeave) {
-            std::erase_if(room.cache, [actor](const CachedCall& c) { return c.actor == actor; });
-            room.cacheBytes.erase(actor);
-            room.cacheCount.erase(actor);
-        }
+        // Calls of a room it left are not its business any more.
+        std::erase_if(p.outbox, [](const Outgoing& o) { return !o.data; });
+        if (room.options.cleanupCacheOnLeave) DropCache(room, actor);
         Debug::Log("room " + room.name + ": actor " + std::to_string(actor) + " left");
         if (room.actors.empty()) {
             Debug::Log("room " + room.name + " removed (empty)");
+            for (auto& [a, cache] : room.cacheByActor) cachedBytes -= cache.bytes;
+            counters.cachedBytes = cachedBytes;
             --counters.roomsOpen;
             rooms.erase(room.seq);
             return;
@@ -271,6 +398,15 @@ struct RoomsServer::Impl {
             Debug::Log("room " + room.name + ": actor " + std::to_string(room.master) + " is master");
         }
         SendToMany(room.Peers(), Encode(PlayerLeftMsg{actor, room.master}), kReliableChannel, true);
+    }
+
+    void DropCache(Room& room, int actor) {
+        auto it = room.cacheByActor.find(actor);
+        if (it == room.cacheByActor.end()) return;
+        for (uint64_t key : it->second.keys) room.cache.erase(key);
+        cachedBytes -= it->second.bytes;
+        counters.cachedBytes = cachedBytes;
+        room.cacheByActor.erase(it);
     }
 
     void OnSetRoomState(Peer& p, const Bytes& data) {
@@ -296,18 +432,24 @@ struct RoomsServer::Impl {
             return Refuse(p, RefuseReason::MasterOnly, "call " + m.method + " is for the master only");
         if (*rule == CallRule::OwnerOnly && room.OwnerOf(m.viewId) != p.actor)
             return Refuse(p, RefuseReason::OwnerOnly, "call " + m.method + " is for the view's owner only");
-        Bytes relay = MakeCallRelay(p.actor, data.data(), data.size());
+        auto relay = std::make_shared<const Bytes>(MakeCallRelay(p.actor, data.data(), data.size()));
         if (m.buffered) {
-            size_t& bytes = room.cacheBytes[p.actor];
-            size_t& count = room.cacheCount[p.actor];
-            if (count + 1 > kMaxCachedCallsPerActor || bytes + relay.size() > kMaxCachedBytesPerActor)
+            ActorCache& mine = room.cacheByActor[p.actor];
+            if (mine.keys.size() + 1 > kMaxCachedCallsPerActor || mine.bytes + relay->size() > kMaxCachedBytesPerActor)
                 return Refuse(p, RefuseReason::CacheFull, "call " + m.method + ": buffered calls are full");
-            ++count;
-            bytes += relay.size();
+            if (cachedBytes + relay->size() > settings.maxCachedBytes) {
+                ++counters.cacheRefused;
+                return Refuse(p, RefuseReason::CacheFull, "call " + m.method + ": the server's buffered calls are full");
+            }
+            uint64_t key = room.nextCacheKey++;
+            mine.keys.push_back(key);
+            mine.bytes += relay->size();
+            cachedBytes += relay->size();
+            counters.cachedBytes = cachedBytes;
+            room.cache.emplace(key, CachedCall{p.actor, relay});
         }
         uint32_t except = m.target == CallTarget::AllViaServer ? 0 : p.id;
         SendToMany(room.Peers(except), relay, kReliableChannel, true);
-        if (m.buffered) room.cache.push_back({p.actor, std::move(relay)});
     }
 
     void OnStream(Peer& p, const Bytes& data) {
@@ -333,7 +475,11 @@ RoomsServer::~RoomsServer() = default;
 
 bool RoomsServer::Start() {
     auto& s = impl_->settings;
-    if (!impl_->transport.Listen(s.bindAddress, s.port, s.maxPeers, kChannelCount)) {
+    ListenLimits limits;
+    limits.maxConnectingPerAddress = s.maxConnectingPerAddress;
+    limits.maxPeersPerAddress = s.maxPeersPerAddress;
+    limits.handshakeTimeoutMs = static_cast<uint32_t>(s.handshakeTimeoutMs);
+    if (!impl_->transport.Listen(s.bindAddress, s.port, s.maxPeers, kChannelCount, limits)) {
         Debug::LogError("rooms server cannot listen on " + s.bindAddress + ":" + std::to_string(s.port));
         return false;
     }
@@ -345,15 +491,26 @@ bool RoomsServer::Start() {
 uint16_t RoomsServer::Port() const { return impl_->transport.LocalPort(); }
 
 void RoomsServer::Poll(int timeoutMs) {
-    auto& events = impl_->events;
-    events.clear();
-    impl_->transport.Service(events, timeoutMs);
-    for (auto& e : events) {
+    auto& m = *impl_;
+    m.events.clear();
+    m.transport.Service(m.events, timeoutMs);
+    // Right after the transport sent what it had: who is waiting gets the next share.
+    m.FeedBacklogged();
+    for (auto& e : m.events) {
         switch (e.type) {
-        case TransportEvent::Type::Connected: impl_->OnConnected(e.peer); break;
-        case TransportEvent::Type::Disconnected: impl_->OnDisconnected(e.peer); break;
-        case TransportEvent::Type::Received: impl_->OnReceived(e.peer, e.channel, e.data); break;
+        case TransportEvent::Type::Connected: m.OnConnected(e.peer); break;
+        case TransportEvent::Type::Disconnected: m.OnDisconnected(e.peer); break;
+        case TransportEvent::Type::Received: m.OnReceived(e.peer, e.channel, e.data); break;
         }
+    }
+    auto now = Clock::now();
+    m.DropSilentPeers(now);
+    m.DisconnectCutOff();
+    m.counters.connectsRefused = m.transport.Counters().connectsRefused;
+    m.counters.connectsTimedOut = m.transport.Counters().connectsTimedOut;
+    if (m.settings.countersLogIntervalMs > 0 && now >= m.nextCountersLine) {
+        if (m.counters.playersConnected > 0 || m.counters.connectsRefused > 0) Debug::Log(CountersLine());
+        m.nextCountersLine = now + std::chrono::milliseconds(m.settings.countersLogIntervalMs);
     }
 }
 
@@ -372,8 +529,9 @@ void RoomsServer::Stop() {
 
 ServerCounters RoomsServer::Counters() const {
     auto& c = impl_->counters;
-    return {c.roomsCreated, c.roomsOpen, c.playersConnected, c.playersOnline, c.messagesIn,
-            c.messagesOut,  c.dropped,   c.refused,          c.kicked};
+    return {c.roomsCreated,     c.roomsOpen,      c.playersConnected, c.playersOnline, c.messagesIn,
+            c.messagesOut,      c.dropped,        c.refused,          c.kicked,        c.connectsRefused,
+            c.connectsTimedOut, c.silentCutOff,   c.slowCutOff,       c.cacheRefused,  c.cachedBytes};
 }
 
 std::string RoomsServer::CountersLine() const {
@@ -382,7 +540,10 @@ std::string RoomsServer::CountersLine() const {
            " open; players: " + std::to_string(c.playersConnected) + " connected, " + std::to_string(c.playersOnline) +
            " online; messages: " + std::to_string(c.messagesIn) + " in, " + std::to_string(c.messagesOut) +
            " out; drops: " + std::to_string(c.dropped) + " bad packets, " + std::to_string(c.refused) + " refused, " +
-           std::to_string(c.kicked) + " peers cut off";
+           std::to_string(c.kicked) + " peers cut off; connects: " + std::to_string(c.connectsRefused) + " refused, " +
+           std::to_string(c.connectsTimedOut) + " timed out; cut off: " + std::to_string(c.silentCutOff) +
+           " silent, " + std::to_string(c.slowCutOff) + " not reading; buffered calls: " +
+           std::to_string(c.cachedBytes / 1024) + " KB, " + std::to_string(c.cacheRefused) + " refused (server full)";
 }
 
 } // namespace Engine::Rooms

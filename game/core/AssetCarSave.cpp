@@ -45,11 +45,12 @@ void AssetCarSave::SetObjectData(const Engine::RecordObject& info) {
     GetValue::MyGetObject(info, upgrades, "upgrades");
 }
 
-void AssetCarSave::Save(bool saveCloud) {
+bool AssetCarSave::Save(bool saveCloud) {
     auto blob = StSerializer::SerializeObj(*this);
-    StPlayerPrefs::Set(FileName(), blob);
+    bool file = StPlayerPrefs::Set(FileName(), blob);
     Player::ins().mnCarSave[id] = blob;
-    Player::Save(saveCloud, false);
+    bool record = Player::Save(saveCloud, false);
+    return file && record;
 }
 
 AssetCarSave& AssetCarSave::Load() {

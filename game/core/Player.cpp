@@ -1,6 +1,7 @@
 #include "game/core/Player.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/serialization/JsonRecord.h"
@@ -16,22 +17,11 @@
 
 namespace Game {
 namespace {
-std::unique_ptr<Player> g_cached;
+std::shared_ptr<Player> g_cached;
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The device locale ("tr_TR.UTF-8"): language and region codes.
-void DeviceLocale(std::string& language, std::string& region) {
-    const char* env = std::getenv("LC_ALL");
-    if (!env || !*env) env = std::getenv("LANG");
-    std::string tag = env ? env : "";
-    tag = tag.substr(0, tag.find_first_of(".@"));
-    language = tag.substr(0, tag.find_first_of("_-"));
-    if (language.empty() || language == "C" || language == "POSIX") language = "en";
-    region = Engine::SystemInfo::regionCode();
 }
 
 // A counter change that would leave 0..int32 max is refused.
@@ -39,7 +29,7 @@ bool AddCounter(int32_t& counter, int32_t amount) {
     int64_t sum = int64_t(counter) + int64_t(amount);
     if (sum < 0 || sum > INT32_MAX) return false;
     counter = int32_t(sum);
-    Player::SavePlayer(Player::ins(), false, false);
+    Player::Save(false, false);
     return true;
 }
 
@@ -53,7 +43,7 @@ int PlayerSettingsRuntime::Build() {
 Player& Player::ins() {
     if (!g_cached) {
         g_cached = Utilities::DB::Data::Load<Player>();
-        if (!g_cached) g_cached = std::make_unique<Player>();
+        if (!g_cached) g_cached = std::make_shared<Player>();
         FirstRunControl(false);
     }
     return *g_cached;
@@ -79,23 +69,26 @@ void Player::FirstRunControl(bool force) {
     p.Level = 1;
     p.Settings.MusicValue = 0.5f;
     p.Settings.SoundValue = 0.5f;
-    std::string language, region;
-    DeviceLocale(language, region);
-    p.Country = Upper(region);
-    p.Language = Upper(language);
-    SavePlayer(p, false, false);
+    p.Country = Upper(Engine::SystemInfo::regionCode());
+    p.Language = Upper(Engine::Localization::languageCode());
+    Save(false, false);
 }
 
-void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveCloud, forceCloudSave); }
+bool Player::Save(bool saveCloud, bool forceCloudSave) {
+    ins();
+    return SavePlayer(g_cached, saveCloud, forceCloudSave);
+}
 
-void Player::SavePlayer(Player& player, bool saveCloud, bool forceCloudSave) {
-    player.LastUpdate = Engine::DateTime::Now();
-    player.SocialPass.clear();
-    Utilities::DB::Data::Save(player);
-    if (g_cached.get() != &player) g_cached = std::make_unique<Player>(player);
+bool Player::SavePlayer(std::shared_ptr<Player> player, bool saveCloud, bool forceCloudSave) {
+    if (!player) return false;
+    player->LastUpdate = Engine::DateTime::Now();
+    player->SocialPass.clear();
+    bool stored = Utilities::DB::Data::Save(*player);
+    g_cached = std::move(player);
     CloudSaveTarget* cloud = Cloud();
     if (forceCloudSave && cloud) cloud->SaveGameManuel(Engine::JsonRecord::ToText(*g_cached));
-    else if (saveCloud && player.Policy && cloud) cloud->SaveGameAuto(Engine::JsonRecord::ToText(*g_cached));
+    else if (saveCloud && g_cached->Policy && cloud) cloud->SaveGameAuto(Engine::JsonRecord::ToText(*g_cached));
+    return stored;
 }
 
 void Player::SetPlayer(const std::string& player) {
@@ -105,8 +98,7 @@ void Player::SetPlayer(const std::string& player) {
         if (parsed.error) Engine::Debug::LogError("Player.SetPlayer: the text is not a player record (" + parsed.message + ")");
         return;
     }
-    g_cached = std::move(parsed.record);
-    SavePlayer(*g_cached, false, false);
+    SavePlayer(std::move(parsed.record), false, false);
 }
 
 std::string Player::GetString() { return Engine::JsonRecord::ToText(ins()); }

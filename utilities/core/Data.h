@@ -138,11 +138,12 @@ std::unique_ptr<T> Data::LoadAttempt(const std::string& key, int attempt) {
     if (parsed.record) return std::move(parsed.record);
     if (parsed.error) KeepAside(key, text, parsed.message);
     auto fresh = std::make_unique<T>();
-    if (!SaveToKey(fresh.get(), key) || attempt > 0) {
-        if (attempt > 0)
-            Engine::Debug::LogError("Data: the new record under \"" + key + "\" did not read back; using it from memory");
+    // The default record is stored once: when it does not read back, it is used from memory.
+    if (attempt > 0) {
+        Engine::Debug::LogError("Data: the new record under \"" + key + "\" did not read back; using it from memory");
         return fresh;
     }
+    if (!SaveToKey(fresh.get(), key)) return fresh;
     return LoadAttempt<T>(key, attempt + 1);
 }
 

@@ -24,6 +24,8 @@ CallPolicy TestPolicy() {
 ServerSettings ServerThread::WithTestPolicy() {
     ServerSettings s;
     s.policy = TestPolicy();
+    s.maxPeersPerAddress = s.maxPeers;  // every test client comes from 127.0.0.1
+    s.maxConnectingPerAddress = s.maxPeers;
     return s;
 }
 

@@ -157,6 +157,18 @@ TEST_F(DataTest, BinaryFirstLoadMakesTheFileAndAnotherKeyCannotReadIt) {
     EXPECT_TRUE(log.Contains("Load failed. Error: "));
 }
 
+TEST_F(DataTest, ADefaultRecordThatDoesNotReadBackIsStoredOnlyOnce) {
+    // Something spoils the text right after the first store, so the second read fails too.
+    Data::OnSave += [] { PlayerPrefs::Store().SetSecureString("SaveData", "{spoilt"); };
+    Engine::LogCapture log;
+    auto r = Data::Load<Rec>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->name, "Player");
+    EXPECT_EQ(saves, 1) << "OnSave once, as on any first run";
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(log.Contains("did not read back"));
+}
+
 TEST_F(DataTest, ASaveThatCannotReachTheDiskIsReportedAndLoadDoesNotLoop) {
     PlayerPrefs::Store();  // opened before the disk goes bad
     std::filesystem::create_directories(dir.Path() / PlayerPrefs::FileName / "blocker");
