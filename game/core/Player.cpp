@@ -24,6 +24,7 @@ std::string Upper(std::string s) {
     return s;
 }
 
+
 // A counter change that would leave 0..int32 max is refused.
 bool AddCounter(int32_t& counter, int32_t amount) {
     int64_t sum = int64_t(counter) + int64_t(amount);
@@ -69,7 +70,7 @@ void Player::FirstRunControl(bool force) {
     p.Level = 1;
     p.Settings.MusicValue = 0.5f;
     p.Settings.SoundValue = 0.5f;
-    p.Country = Upper(Engine::SystemInfo::regionCode());
+    p.Country = Engine::SystemInfo::regionCode();
     p.Language = Upper(Engine::Localization::languageCode());
     Save(false, false);
 }
@@ -107,11 +108,11 @@ void Player::DeletePlayer() {
     g_cached.reset();
     Utilities::DB::Data::Delete();
     // The car and profile files would otherwise bring the deleted progress back on the next start.
-    static const std::regex carFile(R"(CarSave_\d+\.save)");
+    static const std::regex carFile(R"(CarSave_\d+\.save(\.prev)?)");
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(Engine::DataFolder::Path(), ec)) {
         auto name = e.path().filename().string();
-        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save"))
+        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save" || name == "Profile.save.prev"))
             std::filesystem::remove(e.path(), ec);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/sdk/LinkOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/BackButton.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnPlayer.h"

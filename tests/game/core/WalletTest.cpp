@@ -14,6 +14,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "game/core/ArrayEx.h"
 #include "game/core/MnAssets.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
