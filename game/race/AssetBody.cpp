@@ -27,7 +27,6 @@ RacingBody* AssetBody::Set() {
         MnDebug::Log(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
         return nullptr;
     }
-    car->SetGearInfos(gearInfos);
     // The player's upgrades belong to the local car; another player's car drives on its factors.
     std::vector<float> upgrades;
     if (RaceHooks::ins().IsMine(*car->gameObject()))
@@ -35,6 +34,9 @@ RacingBody* AssetBody::Set() {
             if (auto* save = assets->currentCarSave(); save && save->upgrades) upgrades = *save->upgrades;
     auto m = Multipliers(upgrades);
     car->Tune(m[0], m[1], m[2]);
+    // Tuned first: a car that already started shifts into its first gear on the new table,
+    // and that gear's speeds come from the tuned top speed.
+    car->SetGearInfos(gearInfos);
     return car;
 }
 
