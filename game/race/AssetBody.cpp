@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/race/RaceHooks.h"
 #include "game/core/MnAssets.h"
-#include "game/core/MnDebug.h"
 #include "game/race/RacingBody.h"
 
 namespace Game {
@@ -24,7 +23,7 @@ RacingBody* AssetBody::Set() {
     auto* car = GetComponentInParent<RacingBody>(true);
     if (!car) {
         // A display car: shown as it is, nothing to tune.
-        MnDebug::Log(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
+        Engine::Debug::LogWarning(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
         return nullptr;
     }
     // The player's upgrades belong to the local car; another player's car drives on its factors.
