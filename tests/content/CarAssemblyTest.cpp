@@ -16,6 +16,7 @@
 #include "game/race/AssetColor.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/BuilderAll.h"
+#include "game/race/BuilderAllOnline.h"
 #include "game/race/BuilderData.h"
 #include "game/race/BuilderExhaust.h"
 #include "game/race/BuilderPaint.h"
@@ -217,6 +218,27 @@ TEST_F(CarAssemblyTest, FrontLightLevelsSpotSetsAndTheNitroFlame) {
     puff->OneShot();
     Frames(1);
     EXPECT_GT(puff->systems[0]->particleCount(), 0);
+}
+
+TEST_F(CarAssemblyTest, PeerCallsBuildOnlyTheCarsOwnSlots) {
+    BuilderAll* car = NewCar();
+    auto* online = car->GetComponent<BuilderAllOnline>();
+    auto call = [](const char* method, std::vector<Rooms::CallArgument> args) {
+        Rooms::RemoteCall c;
+        c.method = method;
+        c.args = std::move(args);
+        return c;
+    };
+    online->rBuildPart(call("rBuildPart", {uint8_t(1), uint8_t(3)}));
+    EXPECT_EQ(Record<AssetWheel>(car->PartMount(1)->objs[0])->id, 3);
+    size_t parts = car->parts.size();
+    online->rBuildPart(call("rBuildPart", {uint8_t(9), uint8_t(0)}));
+    online->rBuildPaint(call("rBuildPaint", {uint8_t(7), uint8_t(2)}));
+    EXPECT_EQ(car->parts.size(), parts) << "a type beyond the slots is ignored";
+    EXPECT_LE(car->paints.size(), 1u);
+    online->rBuildPart(call("rBuildPart", {int32_t(0), int32_t(3)}));  // wrong argument types
+    online->rBuildPaint(call("rBuildPaint", {uint8_t(0), uint8_t(9)}));
+    EXPECT_EQ(car->paints[0], CarParts::Color(9)->color);
 }
 
 } // namespace
