@@ -14,6 +14,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "game/core/ArrayEx.h"
 #include "game/core/MnAssets.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
@@ -72,7 +73,9 @@ protected:
         audio = MnAudio::ins();
         auto* src = audio->gameObject()->AddComponent<AudioSource>();
         src->SetClip(std::make_shared<AudioClip>("cash", 1, 44100, std::vector<float>(4410, 0.1f)));
-        audio->cashShot = src;
+        auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
+        wrapper->source = src;
+        audio->cashShot = wrapper;
         MnQuality::ins()->autoLevel = autoLevel;
         wallet = MnPlayer::ins();
         Frames(1);  // the wallet's start-up
@@ -86,7 +89,7 @@ protected:
         Boot(autoLevel);
     }
     bool popupShown() const { return popup->refPopup0->activeSelf(); }
-    bool cashSound() const { return audio->cashShot->isPlaying(); }
+    bool cashSound() const { return audio->cashShot->source->isPlaying(); }
     static int StoredCash() { return PlayerSave().Load().cash; }
 };
 
