@@ -17,6 +17,7 @@
 #include "game/core/WorldMove.h"
 #include "game/race/AudioSources.h"
 #include "game/race/BuilderAll.h"
+#include "game/race/BuilderAllOnline.h"
 #include "game/race/BuilderPart.h"
 #include "game/race/EffectsAudio.h"
 #include "game/race/EffectsLight.h"
@@ -100,6 +101,7 @@ void BuildFrame(GameObject& root) {
     });
 
     root.AddComponent<Game::BuilderAll>();
+    root.AddComponent<Game::BuilderAllOnline>();
     auto* effects = root.AddComponent<Game::PlayerEffects>();
     (void)effects;
 
