@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include "content/cars/CarCatalogue.h"
+#include "content/cars/CarFrame.h"
+#include "content/scenes/CarTestScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
@@ -18,6 +21,9 @@ void RegisterAll() {
     RegisterTaskRunnerScene();
     RegisterUIDemoScene();
     RegisterLoadingScene();
+    Cars::RegisterCatalogue();
+    Cars::RegisterCarFrame();
+    RegisterCarTestScenes();
 }
 
 } // namespace Content

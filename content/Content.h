@@ -13,6 +13,8 @@ enum BuildIndex {
     kUIDemo = 60,
     kUIDemoRace = 61,
     kUIDemoTour = 62,
+    kCarTest = 70,
+    kCarDrive = 71,
 };
 
 void RegisterAll();

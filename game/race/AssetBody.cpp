@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/race/RaceHooks.h"
-#include "game/race/RaceLog.h"
+#include "game/core/MnAssets.h"
+#include "game/core/MnDebug.h"
 #include "game/race/RacingBody.h"
 
 namespace Game {
@@ -23,13 +24,15 @@ RacingBody* AssetBody::Set() {
     auto* car = GetComponentInParent<RacingBody>(true);
     if (!car) {
         // A display car: shown as it is, nothing to tune.
-        RaceLog::Log(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
+        MnDebug::Log(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
         return nullptr;
     }
     car->SetGearInfos(gearInfos);
     // The player's upgrades belong to the local car; another player's car drives on its factors.
     std::vector<float> upgrades;
-    if (RaceHooks::ins().IsMine(*car->gameObject())) upgrades = RaceLog::CurrentUpgrades();
+    if (RaceHooks::ins().IsMine(*car->gameObject()))
+        if (auto* assets = MnAssets::Find())
+            if (auto* save = assets->currentCarSave(); save && save->upgrades) upgrades = *save->upgrades;
     auto m = Multipliers(upgrades);
     car->Tune(m[0], m[1], m[2]);
     return car;
