@@ -86,6 +86,12 @@ protected:
         Engine::SceneManager::LoadScene(kScene);
         return Pump([] { return RoomsClient::Main().InRoom(); });
     }
+    // Both in the room, locked, and the peer's car spawned here.
+    bool LockedWithBothCars() {
+        if (!StartRace() || !PeerJoins() || !Pump([&] { return photon->isLocked; })) return false;
+        peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
+        return Pump([&] { return objects.arena->AvatarOf(2) != nullptr; });
+    }
     bool Saw(const std::string& call) const { return std::find(peerCalls.begin(), peerCalls.end(), call) != peerCalls.end(); }
 
     RoadvexTest::TempDataFolder data;
@@ -154,11 +160,7 @@ TEST_F(OnlineArena, CancelStopsTheCountAndShowsTheWaitTime) {
 }
 
 TEST_F(OnlineArena, TheOtherCarsResultDecidesTheRound) {
-    ASSERT_TRUE(StartRace());
-    ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return photon->isLocked; }));
-    peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
-    ASSERT_TRUE(Pump([&] { return objects.arena->AvatarOf(2) != nullptr; }));
+    ASSERT_TRUE(LockedWithBothCars());
     peer.Views().Register(peerCar, 2001);
     // The loser reports false: the game's player wins.
     peerCar.Rpc("rWin", CallTarget::AllViaServer, true, {false});
@@ -168,11 +170,7 @@ TEST_F(OnlineArena, TheOtherCarsResultDecidesTheRound) {
 }
 
 TEST_F(OnlineArena, TwoWinsMomentsApartSettleOnTheOneTheServerSawFirst) {
-    ASSERT_TRUE(StartRace());
-    ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return photon->isLocked; }));
-    peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
-    ASSERT_TRUE(Pump([&] { return objects.arena->AvatarOf(2) != nullptr; }));
+    ASSERT_TRUE(LockedWithBothCars());
     peer.Views().Register(peerCar, 2001);
     NetworkView peerCopyOfMine;
     peer.Views().Register(peerCopyOfMine, 1001);
@@ -223,11 +221,7 @@ TEST_F(OnlineArena, OtherVersionsAndOtherScenesNeverMeet) {
 }
 
 TEST_F(OnlineArena, TheOpponentLeavingAfterTheLockWinsItAndTakesItsCar) {
-    ASSERT_TRUE(StartRace());
-    ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return photon->isLocked; }));
-    peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
-    ASSERT_TRUE(Pump([&] { return objects.arena->AvatarOf(2) != nullptr; }));
+    ASSERT_TRUE(LockedWithBothCars());
     peer.LeaveRoom();
     ASSERT_TRUE(Pump([&] { return objects.arena->isFinished; }));
     Frames(1);
