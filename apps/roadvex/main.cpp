@@ -154,6 +154,11 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    // Saves that would silently fail are worse than not starting.
+    if (auto problem = Engine::DataFolder::Problem()) {
+        std::fprintf(stderr, "roadvex: cannot keep saves in %s: %s\n", Engine::DataFolder::Path().c_str(), problem->c_str());
+        return 1;
+    }
     if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
 
     // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.

@@ -73,7 +73,9 @@ protected:
         audio = MnAudio::ins();
         auto* src = audio->gameObject()->AddComponent<AudioSource>();
         src->SetClip(std::make_shared<AudioClip>("cash", 1, 44100, std::vector<float>(4410, 0.1f)));
-        audio->cashShot = audio->gameObject()->AddComponent<AudioSourceX>();
+        auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
+        wrapper->source = src;
+        audio->cashShot = wrapper;
         MnQuality::ins()->autoLevel = autoLevel;
         wallet = MnPlayer::ins();
         Frames(1);  // the wallet's start-up
