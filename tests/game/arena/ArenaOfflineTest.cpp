@@ -25,6 +25,8 @@ TEST_F(OfflineArena, JoinsLocksAndSpawnsInOrderWithoutASocket) {
                         &missing))
         << "missing " << missing;
     EXPECT_TRUE(RoomsClient::Main().OfflineMode());
+    EXPECT_FLOAT_EQ(photon->updateInterval, 0.05f);
+    EXPECT_FLOAT_EQ(photon->updateIntervalOnSerialize, 0.1f);
     EXPECT_FALSE(log.Contains("roomID: "));
     EXPECT_TRUE(photon->isLocked);
     // The start comes on the next frame, once.
