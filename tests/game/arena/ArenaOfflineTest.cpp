@@ -4,6 +4,7 @@
 #include "game/arena/MnArena.h"
 #include "game/arena/MnClient.h"
 #include "game/arena/MnRoom.h"
+#include "game/core/BackButton.h"
 #include "game/core/MnTime.h"
 #include "game/race/RaceHooks.h"
 
@@ -35,6 +36,10 @@ TEST_F(OfflineArena, JoinsLocksAndSpawnsInOrderWithoutASocket) {
     EXPECT_EQ(syncStarts, 1);
     Frames(30);
     EXPECT_EQ(syncStarts, 1);
+
+    // The menus' back button waits while the room is locked.
+    ASSERT_TRUE(Game::BackButton::roomLocked);
+    EXPECT_TRUE(Game::BackButton::roomLocked());
 
     auto* arena = objects.arena;
     ASSERT_TRUE(arena->myAvatar);
@@ -87,6 +92,7 @@ TEST_F(OfflineArena, EndsOnceAndLeavesTheRoom) {
     EXPECT_TRUE(log.Contains("isWinner: False"));
     EXPECT_FALSE(RoomsClient::Main().InRoom());
     EXPECT_FALSE(photon->isLocked);
+    EXPECT_FALSE(Game::BackButton::roomLocked());
     // An ended round never starts.
     arena->RoundStarter();
     arena->RoundStarted();
