@@ -10,7 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Files.h"
 #include "game/race/AssetColor.h"
-#include "game/race/CarParts.h"
+#include "content/cars/CarFrame.h"
+#include "game/core/MnAssets.h"
 
 using Engine::Json;
 
@@ -246,30 +247,42 @@ void RegisterCatalogue() {
 
 void InstallCatalogue() {
     static Engine::Ref<Engine::GameObject> root;
-    if (root) return;
-    auto* go = Engine::GameObject::Create("Car Catalogue");
-    // Templates never wake: their records are read, their copies drive.
-    go->SetActive(false);
-    Engine::DontDestroyOnLoad(go);
-    root = go;
-    auto& t = Game::CarParts::tables();
-    t = Game::CarParts::Tables();
-    t.dbParts.db0 = {std::make_shared<Game::DBM0>(), std::make_shared<Game::DBM0>()};
+    auto* assets = Game::MnAssets::ins();
+    if (!assets) return;
+    if (root && assets->dbParts) return;
+    if (!root) {
+        auto* go = Engine::GameObject::Create("Car Catalogue");
+        // Templates never wake: their records are read, their copies drive.
+        go->SetActive(false);
+        Engine::DontDestroyOnLoad(go);
+        root = go;
+    }
+    for (auto* child : std::vector<Engine::Transform*>(root->transform()->children()))
+        Engine::Object::DestroyImmediate(child->gameObject());
+    auto parts = std::make_shared<Game::DBM1>();
+    parts->db0 = {std::make_shared<Game::DBM0>(), std::make_shared<Game::DBM0>()};
+    auto colors = std::make_shared<Game::DBM0>(), exhausts = std::make_shared<Game::DBM0>(), lights = std::make_shared<Game::DBM0>();
     for (auto& table : Registered())
         for (auto& e : table.entries) {
-            auto* copy = Engine::Instantiate(e.PrefabName(), go->transform());
+            auto* copy = Engine::Instantiate(e.PrefabName(), root->transform());
             if (!copy) continue;
             copy->SetName(e.PrefabName());
-            auto* record = copy->GetComponent<Game::AssetMainM>();
-            Engine::Ref<Game::AssetMainM> ref(record);
+            Engine::Ref<Game::AssetMainM> record(copy->GetComponent<Game::AssetMainM>());
             switch (e.kind) {
-            case PartKind::Body: t.dbParts.db0[0]->assets.push_back(ref); break;
-            case PartKind::Wheel: t.dbParts.db0[1]->assets.push_back(ref); break;
-            case PartKind::Color: t.dbColors.assets.push_back(ref); break;
-            case PartKind::Exhaust: t.dbExhaust.assets.push_back(ref); break;
-            case PartKind::LightSet: t.dbLights.assets.push_back(ref); break;
+            case PartKind::Body: parts->db0[0]->assets.push_back(record); break;
+            case PartKind::Wheel: parts->db0[1]->assets.push_back(record); break;
+            case PartKind::Color: colors->assets.push_back(record); break;
+            case PartKind::Exhaust: exhausts->assets.push_back(record); break;
+            case PartKind::LightSet: lights->assets.push_back(record); break;
             }
         }
+    assets->dbParts = parts;
+    assets->dbColors = colors;
+    assets->dbExhaust = exhausts;
+    assets->dbLights = lights;
+    if (const auto* frame = Engine::SceneManager::FindPrefab(kCarPrefab)) assets->baseAvatar = *frame;
+    // One car save per body id, now that the bodies are known.
+    assets->LoadCarSaves();
 }
 
 } // namespace Content::Cars

@@ -48,8 +48,9 @@ std::vector<CatalogueTable> ReadCatalogue();
 
 // Reads the catalogue and registers a prefab per entry (at content registration).
 void RegisterCatalogue();
-// Makes the inactive templates once per runtime and hands their records to the tables the
-// car assembly looks up. Scenes that build cars call it.
+// Makes the inactive templates once per runtime and hands their records to MnAssets (bringing
+// it to life if needed) with the car frame as its base avatar; the car saves are reloaded for
+// the bodies now known. The start scene and the scenes that build cars call it.
 void InstallCatalogue();
 
 } // namespace Content::Cars

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/RaceLayers.h"
+#include "content/arena/ArenaObjects.h"
 #include "content/cars/CarModels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@
 #include "game/core/WorldMove.h"
 #include "game/race/AudioSources.h"
 #include "game/race/BuilderAll.h"
+#include "game/race/BuilderAllOnline.h"
 #include "game/race/BuilderPart.h"
 #include "game/race/EffectsAudio.h"
 #include "game/race/EffectsLight.h"
@@ -100,6 +102,7 @@ void BuildFrame(GameObject& root) {
     });
 
     root.AddComponent<Game::BuilderAll>();
+    root.AddComponent<Game::BuilderAllOnline>();
     auto* effects = root.AddComponent<Game::PlayerEffects>();
     (void)effects;
 
@@ -128,6 +131,8 @@ void BuildFrame(GameObject& root) {
                       FrameLight("BrakeGlow", frameLights->transform(), Vector3(0, 0.15f, -0.75f), Color(1, 0.06f, 0.03f, 1), 1.0f, 1.2f)->gameObject()};
     root.AddComponent<Game::TransformEx>();
     root.AddComponent<Game::WorldMove>();
+    // Every player's car, the own one too, is an arena avatar.
+    AddAvatarParts(root);
 
     // Mounts: body, the four wheels (the left ones turned to face out), one light set.
     auto* bodyMountGo = Point("BodyMount", t, Vector3::zero());

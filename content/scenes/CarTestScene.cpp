@@ -23,8 +23,7 @@
 #include "game/core/MnTime.h"
 #include "game/core/MnWorld.h"
 #include "game/core/ScriptOrder.h"
-#include "game/race/BuilderAll.h"
-#include "game/race/BuilderData.h"
+#include "game/core/MnAssets.h"
 #include "game/race/MnInput.h"
 #include "game/race/MnMainCam.h"
 #include "game/race/RaceHooks.h"
@@ -73,6 +72,19 @@ GameObject* Node(const char* name, Transform* parent, Vector3 pos, Vector3 euler
     go->transform()->SetLocalPosition(pos);
     go->transform()->SetLocalEulerAngles(euler);
     return go;
+}
+
+// The test car of both scenes: body 3 on wheels 2 in colour 5, no upgrades. The asset manager
+// gets a table holding only this save, so it is the current car whatever the player drives;
+// the player's own saves are not written. Set once the manager is awake (it loads the saves
+// when it wakes, after the scene is built).
+void UseTestCarSave() {
+    auto save = std::make_shared<Game::AssetCarSave>(uint8_t(3));
+    save->curWheel = 2;
+    save->curColor = 5;
+    auto table = std::make_shared<Game::DB0>();
+    table->assets = {save};
+    Game::MnAssets::ins()->carSaves = table;
 }
 
 struct Track {
@@ -149,17 +161,6 @@ void FillHooks(Game::RacingBody* car, std::function<bool()> isAction) {
     hooks.clientCrash = [] { Debug::Log("CarTest: the round's crash rule would run"); };
 }
 
-// The test car of both scenes: body 3 on wheels 2 in colour 5, the player's save untouched.
-void BuildTestCar(Game::RacingBody& car) {
-    auto* builder = car.GetComponent<Game::BuilderAll>();
-    Game::BuilderData data;
-    data.car = 3;
-    data.wheel = 2;
-    data.color = 5;
-    builder->BuildData(data);
-    builder->BuildAll();
-}
-
 // The scripted round of CarTest: from the first physics step gas until 12 s, steering over
 // 5-6 s, nitro over 8-10 s, brake over 12-14 s; the next view every 4 s. It runs after the
 // driving model in each step and prints what the step did.
@@ -171,7 +172,7 @@ public:
 
     void Awake() override {
         FillHooks(car.Get(), [this] { return running_; });
-        BuildTestCar(*car);
+        UseTestCarSave();
     }
     void Start() override {
         running_ = true;
@@ -230,7 +231,7 @@ public:
     Ref<Game::RacingBody> car;
     void Awake() override {
         FillHooks(car.Get(), [] { return true; });
-        BuildTestCar(*car);
+        UseTestCarSave();
     }
     void Start() override { Game::RaceHooks::ins().onRoundStarter.Invoke(); }
     void FixedUpdate() override {

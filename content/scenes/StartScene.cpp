@@ -29,7 +29,6 @@
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
 #include "game/core/TermsOfService.h"
-#include "game/race/CarParts.h"
 #include "services/SettingsManager.h"
 
 using namespace Engine;
@@ -83,17 +82,6 @@ void BuildAudio(Game::MnAudio* audio) {
     audio->musicSource = Sound(audio->gameObject(), "Music", nullptr, false);
     for (const char* track : {"Audio/MusicMenu", "Audio/MusicDrive"})
         if (auto clip = AudioClip::LoadResource(track)) audio->musics.push_back(clip);
-}
-
-// The catalogue the car assembly reads is the asset manager's too.
-void ShareCatalogue(Game::MnAssets* assets) {
-    Cars::InstallCatalogue();
-    auto& t = Game::CarParts::tables();
-    auto keep = [](auto* table) { return std::shared_ptr<std::remove_pointer_t<decltype(table)>>(table, [](auto*) {}); };
-    assets->dbParts = keep(&t.dbParts);
-    assets->dbColors = keep(&t.dbColors);
-    assets->dbLights = keep(&t.dbLights);
-    assets->dbExhaust = keep(&t.dbExhaust);
 }
 
 void BuildTerms() {
@@ -151,7 +139,9 @@ void RegisterStartScene() {
         app->targetFPS = 60;
         app->VSync = 1;
         GameObject::Create("MnQuality")->AddComponent<Game::MnQuality>();
-        ShareCatalogue(GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>());
+        GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>();
+        // The car catalogue's tables are the asset manager's.
+        Cars::InstallCatalogue();
         GameObject::Create("MnPlayer")->AddComponent<Game::MnPlayer>();
         BuildAudio(GameObject::Create("MnAudio")->AddComponent<Game::MnAudio>());
         auto* settings = GameObject::Create("SettingsManager")->AddComponent<Utilities::SettingsManager>();

@@ -195,6 +195,13 @@ TEST_F(SaveTest, ASavedGameSurvivesWhatGoesWrongAroundItsFiles) {
             Start();
             if (c.undo) {
                 EXPECT_FALSE(Player::Save(false, false)) << "every save is refused";
+                auto carBefore = Files::ReadAll(d / "CarSave_1.save");
+                AssetCarSave car(1);
+                car.curNos = 0.5f;
+                EXPECT_FALSE(car.Save(false)) << "the car files too";
+                EXPECT_EQ(Files::ReadAll(d / "CarSave_1.save"), carBefore);
+                Player::DeletePlayer();
+                EXPECT_EQ(Files::ReadAll(d / "CarSave_1.save"), carBefore) << "not even a reset takes them";
                 EXPECT_TRUE(log.Contains("not saved"));
             } else {
                 EXPECT_EQ(MissingValues(), "");  // the picture is read here, not at the start
