@@ -3,6 +3,8 @@
 // clock. Goals: 2 ms, 300 us and 400 ms of wall time.
 #include <benchmark/benchmark.h>
 
+#include "BenchDataFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,27 +26,15 @@
 
 namespace {
 
-struct Folder {
-    std::filesystem::path path;
+// Also no flush to disk, and no player record or objects left behind.
+struct Folder : BenchDataFolder {
     Folder() {
-        std::error_code ec;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                                   : std::filesystem::temp_directory_path();
-        std::string tmpl = (base / "roadvex-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        path = tmpl;
-        Engine::DataFolder::SetPath(path);
-        Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::Store().SetFlushToDisk(false);
-        Engine::Debug::SetEcho(false);
         Game::Player::ForgetCache();
     }
     ~Folder() {
         Engine::Runtime::Reset();
         Game::Player::ForgetCache();
-        Engine::PlayerPrefs::Reload();
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
     }
 };
 
