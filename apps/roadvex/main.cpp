@@ -24,6 +24,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/core/SaveStartup.h"
+#include "game/arena/CarTrace.h"
+#include "game/arena/MnPhoton.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ struct Options {
     std::string scene;
     std::string screenshot;
     std::string input;
+    bool realtime = false;
+    std::string roomsServer;
+    std::string roomsLink;
+    std::string traceCars;
 };
 
 void PrintHelp() {
@@ -49,7 +55,13 @@ void PrintHelp() {
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
         "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
-        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)");
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)\n"
+        "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
+        "                     arena run does not outrun the rooms server)\n"
+        "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
+        "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
+        "                     (LOSS a chance from 0 to 1)\n"
+        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z");
 }
 
 // Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
@@ -104,6 +116,12 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--input");
             if (!v) return exitCode = 2, false;
             o.input = v;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--rooms-server" || a == "--rooms-link" || a == "--trace-cars") {
+            const char* v = value(a.c_str());
+            if (!v) return exitCode = 2, false;
+            (a == "--rooms-server" ? o.roomsServer : a == "--rooms-link" ? o.roomsLink : o.traceCars) = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -117,15 +135,60 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
     return true;
 }
 
+// "HOST:PORT" and "LATENCY_MS,JITTER_MS,LOSS" for the arena's rooms link.
+bool ApplyRoomsOptions(const Options& o) {
+    auto& rooms = Game::MnPhoton::overrides;
+    if (!o.roomsServer.empty()) {
+        auto colon = o.roomsServer.rfind(':');
+        long long port = 0;
+        if (colon == std::string::npos || colon == 0 ||
+            !ParseNumber("--rooms-server port", o.roomsServer.c_str() + colon + 1, 1, 65535, port)) {
+            std::fprintf(stderr, "roadvex: --rooms-server wants HOST:PORT, got '%s'\n", o.roomsServer.c_str());
+            return false;
+        }
+        rooms.serverAddress = o.roomsServer.substr(0, colon);
+        rooms.port = static_cast<uint16_t>(port);
+    }
+    if (!o.roomsLink.empty()) {
+        std::string parts[3];
+        size_t start = 0;
+        for (int k = 0; k < 3; ++k) {
+            size_t comma = o.roomsLink.find(',', start);
+            if ((k < 2) == (comma == std::string::npos)) {
+                std::fprintf(stderr, "roadvex: --rooms-link wants LATENCY_MS,JITTER_MS,LOSS, got '%s'\n", o.roomsLink.c_str());
+                return false;
+            }
+            parts[k] = o.roomsLink.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            start = comma + 1;
+        }
+        long long latency = 0, jitter = 0;
+        if (!ParseNumber("--rooms-link latency", parts[0].c_str(), 0, 10000, latency) ||
+            !ParseNumber("--rooms-link jitter", parts[1].c_str(), 0, 10000, jitter))
+            return false;
+        char* end = nullptr;
+        double loss = std::strtod(parts[2].c_str(), &end);
+        if (parts[2].empty() || *end || !(loss >= 0 && loss <= 1)) {
+            std::fprintf(stderr, "roadvex: --rooms-link wants a loss from 0 to 1, got '%s'\n", parts[2].c_str());
+            return false;
+        }
+        Engine::Rooms::LinkConditions link;
+        link.latencyMs = static_cast<int>(latency);
+        link.jitterMs = static_cast<int>(jitter);
+        link.loss = loss;
+        rooms.link = link;
+    }
+    return true;
+}
+
 // A run that nothing ends is there to be watched: one frame per frame interval of wall time
 // instead of one core at full speed for ever.
-int RunPacedToRealTime() {
+int RunPacedToRealTime(int limit = -1) {
     using Clock = std::chrono::steady_clock;
     auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(Engine::Runtime::Options().frameInterval));
     auto next = Clock::now();
     int frames = 0;
-    while (Engine::Runtime::Step()) {
+    while ((limit < 0 || frames < limit) && Engine::Runtime::Step()) {
         ++frames;
         next += interval;
         auto now = Clock::now();
@@ -154,6 +217,11 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    // Saves that would silently fail are worse than not starting.
+    if (auto problem = Engine::DataFolder::Problem()) {
+        std::fprintf(stderr, "roadvex: cannot keep saves in %s: %s\n", Engine::DataFolder::Path().c_str(), problem->c_str());
+        return 1;
+    }
     if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
 
     // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
@@ -164,6 +232,8 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.clock = windowed ? Engine::ClockMode::Real : Engine::ClockMode::Virtual;
     Engine::Runtime::Reset(ro);
+    if (!ApplyRoomsOptions(opt)) return 2;
+    if (!opt.traceCars.empty() && !Game::CarTrace::Start(opt.traceCars)) return 1;
     Engine::Graphics::Install();
     if (offscreen || windowed) {
         Engine::WindowOptions wo;
@@ -197,7 +267,7 @@ int main(int argc, char** argv) {
 
     auto wallStart = std::chrono::steady_clock::now();
     bool endless = !windowed && opt.frames < 0;
-    int frames = endless ? RunPacedToRealTime() : Engine::Runtime::Run(opt.frames);
+    int frames = endless || opt.realtime ? RunPacedToRealTime(opt.frames) : Engine::Runtime::Run(opt.frames);
     // Running out of frames is a quit too: the managers save on it before the teardown.
     Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

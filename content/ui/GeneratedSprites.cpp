@@ -107,6 +107,9 @@ std::shared_ptr<SpriteAtlas> BuildUI() {
     p.Add("ArrowDown", 32, 32, [](int i, int j) {
         return White(Coverage([](float x, float y) { return y >= 9 && y <= 23 && std::fabs(x - 16) <= (y - 9) * 0.85f; }, i, j));
     });
+    p.Add("ArrowUp", 32, 32, [](int i, int j) {
+        return White(Coverage([](float x, float y) { return y >= 9 && y <= 23 && std::fabs(x - 16) <= (23 - y) * 0.85f; }, i, j));
+    });
     p.Add("Star", 48, 48, [](int i, int j) { return White(Coverage([](float x, float y) { return InStar(x, y, 24, 23, 22); }, i, j)); });
     p.Add("Shade", 8, 64, [](int, int j) { return White(j / 63.0f); }, {0, 8, 0, 8});
     p.tex->Apply();

@@ -25,6 +25,12 @@ public:
     static std::vector<std::string> languages();
     static bool Has(const std::string& key);
     static std::string Get(const std::string& key);
+    // With `fixRightToLeft`, the text as FixRightToLeft gives it for display.
+    static std::string Get(const std::string& key, bool fixRightToLeft);
+    // Runs of Hebrew or Arabic letters (with the blanks and punctuation between them) reversed,
+    // brackets mirrored, so a left-to-right text renderer shows them in reading order. No letter
+    // shaping: Arabic shows in its isolated forms.
+    static std::string FixRightToLeft(const std::string& text);
     // Replaces {0}, {1}, ... with the arguments.
     static std::string Format(const std::string& pattern, const std::vector<std::string>& args);
     template <class... A>

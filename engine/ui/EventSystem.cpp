@@ -48,10 +48,21 @@ State& Live() {
     return s;
 }
 
+// Every handler of the notice on the object hears it (a button and a relay beside it both get the
+// click); an object without one passes it up to the nearest that has.
 template <class F>
 void Send(GameObject* go, unsigned ev, F&& fn) {
     if (!go) return;
-    if (auto* h = EventSystem::FindHandler(go, ev)) fn(*h);
+    std::vector<Ref<Component>> here;
+    for (auto& c : go->components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && (h->HandledEvents() & ev)) here.emplace_back(c.get());
+    if (here.empty()) {
+        if (auto* h = EventSystem::FindHandler(go, ev)) fn(*h);
+        return;
+    }
+    for (auto& r : here)
+        if (r && r->enabled())
+            if (auto* h = dynamic_cast<PointerHandler*>(r.Get()); h && (h->HandledEvents() & ev)) fn(*h);
 }
 
 // The object a drag is passing over; the old one hears the drag leave before the new one hears it come.

@@ -54,7 +54,10 @@ bool AssetCarSave::Save(bool saveCloud) {
 }
 
 AssetCarSave& AssetCarSave::Load() {
-    std::optional<std::vector<uint8_t>> blob = StPlayerPrefs::Get(FileName());
+    std::optional<std::vector<uint8_t>> blob = StPlayerPrefs::GetChecked(FileName(), [this](const auto& bytes) {
+        AssetCarSave probe(id);
+        return StSerializer::DeserializeInto(bytes, probe) && probe.id == id;
+    });
     auto& map = Player::ins().mnCarSave;
     if (auto it = map.find(id); it != map.end()) {
         if (!it->second) return *this;  // an entry that holds nothing cannot be read: keep the save

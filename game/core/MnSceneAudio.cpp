@@ -21,7 +21,7 @@ void MnSceneAudio::SetNow(bool onlyMusic) {
     float m = music * player.music;
     MnMixer::SetMixer("music", m);
     // A muted music setting switches the music player off, so its loop plays nothing.
-    if (auto* audio = Engine::FindObjectOfType<MnAudio>(true); audio && audio->musicSource) audio->musicSource->SetEnabled(m > 0);
+    if (auto* audio = Engine::FindObjectOfType<MnAudio>(true); audio && audio->musicSource) audio->musicSource->Enable(m > 0);
     if (onlyMusic) return;
     MnMixer::SetMixer("effects", effects * player.effects);
     MnMixer::SetMixer("objects", objects);

@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/serialization/JsonRecord.h"
 #include "game/core/StPlayerPrefs.h"
 #include "utilities/core/Data.h"
@@ -24,16 +25,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// The device locale's region ("tr_TR.UTF-8" -> "TR").
-std::string DeviceRegion() {
-    const char* env = std::getenv("LC_ALL");
-    if (!env || !*env) env = std::getenv("LANG");
-    std::string tag = env ? env : "";
-    tag = tag.substr(0, tag.find_first_of(".@"));
-    auto sep = tag.find_first_of("_-");
-    std::string region = sep == std::string::npos ? "" : tag.substr(sep + 1);
-    return region.empty() ? "US" : region;
-}
 
 // A counter change that would leave 0..int32 max is refused.
 bool AddCounter(int32_t& counter, int32_t amount) {
@@ -80,7 +71,7 @@ void Player::FirstRunControl(bool force) {
     p.Level = 1;
     p.Settings.MusicValue = 0.5f;
     p.Settings.SoundValue = 0.5f;
-    p.Country = Upper(DeviceRegion());
+    p.Country = Engine::SystemInfo::regionCode();
     p.Language = Upper(Engine::Localization::languageCode());
     Save(false, false);
 }
@@ -115,14 +106,18 @@ void Player::SetPlayer(const std::string& player) {
 std::string Player::GetString() { return Engine::JsonRecord::ToText(ins()); }
 
 void Player::DeletePlayer() {
+    if (auto& problem = Engine::PlayerPrefs::Store().Problem()) {
+        Engine::Debug::LogError("Player: not deleted, nothing can be saved: " + *problem);
+        return;
+    }
     g_cached.reset();
     Utilities::DB::Data::Delete();
     // The car and profile files would otherwise bring the deleted progress back on the next start.
-    static const std::regex carFile(R"(CarSave_\d+\.save)");
+    static const std::regex carFile(R"(CarSave_\d+\.save(\.prev)?)");
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(Engine::DataFolder::Path(), ec)) {
         auto name = e.path().filename().string();
-        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save"))
+        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save" || name == "Profile.save.prev"))
             std::filesystem::remove(e.path(), ec);
     }
 }

@@ -22,14 +22,21 @@ SaveStartup::Result SaveStartup::Run(int carCount) {
         AssetCarSave save(static_cast<uint8_t>(i));
         save.Load();
         ++r.carSaves;
+        // A missing file, or a damaged one just moved aside, is written again from the save.
         if (!Engine::Files::Exists(StPlayerPrefs::Path(save.FileName()))) {
             save.Save(false);
-            ++r.carFilesWritten;
+            if (Engine::Files::Exists(StPlayerPrefs::Path(save.FileName()))) ++r.carFilesWritten;
+            else ++r.carFilesFailed;
         }
     }
-    Engine::Debug::Log("Saves: player record " + std::string(r.firstRun ? "created" : "loaded") + ", " +
-                       std::to_string(r.carSaves) + " car saves, " + std::to_string(r.carFilesWritten) +
-                       " car files written");
+    // The first start's record has been saved several times by now; one more says whether it stuck.
+    if (r.firstRun) r.recordSaved = Player::Save(false, false);
+    std::string line = "Saves: player record " + std::string(r.firstRun ? "created" : "loaded") +
+                       (r.recordSaved ? "" : " (not saved)") + ", " + std::to_string(r.carSaves) + " car saves, " +
+                       std::to_string(r.carFilesWritten) + " car files written";
+    if (r.carFilesFailed > 0) line += ", " + std::to_string(r.carFilesFailed) + " could not be written";
+    if (r.carFilesFailed > 0 || !r.recordSaved) Engine::Debug::LogError(line);
+    else Engine::Debug::Log(line);
     return r;
 }
 

@@ -13,6 +13,8 @@ public:
         bool firstRun = false;   // the player record was made on this start
         int carSaves = 0;
         int carFilesWritten = 0;
+        int carFilesFailed = 0;   // files that should have been written and were not
+        bool recordSaved = true;  // the player record is on disk
     };
     // carCount: 1 + the largest car body id of the catalogue (1 without a catalogue).
     static Result Run(int carCount = 1);

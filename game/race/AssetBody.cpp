@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/race/RaceHooks.h"
-#include "game/race/RaceLog.h"
+#include "game/core/MnAssets.h"
 #include "game/race/RacingBody.h"
 
 namespace Game {
@@ -23,15 +23,19 @@ RacingBody* AssetBody::Set() {
     auto* car = GetComponentInParent<RacingBody>(true);
     if (!car) {
         // A display car: shown as it is, nothing to tune.
-        RaceLog::Log(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
+        Engine::Debug::LogWarning(gameObject()->name() + ": no RacingBody above the body, nothing tuned");
         return nullptr;
     }
-    car->SetGearInfos(gearInfos);
     // The player's upgrades belong to the local car; another player's car drives on its factors.
     std::vector<float> upgrades;
-    if (RaceHooks::ins().IsMine(*car->gameObject())) upgrades = RaceLog::CurrentUpgrades();
+    if (RaceHooks::ins().IsMine(*car->gameObject()))
+        if (auto* assets = MnAssets::Find())
+            if (auto* save = assets->currentCarSave(); save && save->upgrades) upgrades = *save->upgrades;
     auto m = Multipliers(upgrades);
     car->Tune(m[0], m[1], m[2]);
+    // Tuned first: a car that already started shifts into its first gear on the new table,
+    // and that gear's speeds come from the tuned top speed.
+    car->SetGearInfos(gearInfos);
     return car;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/race/BuilderExhaust.h"
-#include "game/race/RaceLog.h"
+#include "game/core/MnDebug.h"
 #include "game/race/RacingBody.h"
 
 namespace Game {
@@ -20,7 +20,7 @@ void BodyRefs::Awake() {
     SetFrontLight(1);
     Show(backLights, 0, true);
     if (auto* car = GetComponentInParent<RacingBody>(true)) car->bodyRefs = this;
-    else RaceLog::Log(gameObject()->name() + ": no RacingBody above the body (a display car)");
+    else MnDebug::Log(gameObject()->name() + ": no RacingBody above the body (a display car)");
 }
 
 void BodyRefs::SetFrontLight(int level) {

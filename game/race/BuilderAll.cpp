@@ -5,7 +5,7 @@
 #include "game/race/BuilderPaint.h"
 #include "game/race/BuilderPart.h"
 #include "game/race/CarParts.h"
-#include "game/race/RaceLog.h"
+#include "game/core/MnDebug.h"
 
 namespace Game {
 
@@ -65,7 +65,7 @@ void BuilderAll::BuildLightAll() {
 }
 
 void BuilderAll::BuildAll() {
-    RaceLog::Log("BuildAll");
+    MnDebug::Log("BuildAll");
     BuildPartAll();
     BuildPaintAll();
     BuildLightAll();

@@ -1,26 +1,28 @@
 #include "game/race/CarParts.h"
 
-#include "engine/core/Runtime.h"
+#include "game/core/MnAssets.h"
 #include "game/race/AssetColor.h"
 
 namespace Game {
 
-CarParts::Tables& CarParts::tables() {
-    static Tables t;
-    static const bool resetHooked = [] {
-        Engine::Runtime::AddResetHandler([] { t = Tables(); });
-        return true;
-    }();
-    (void)resetHooked;
-    return t;
+AssetMainM* CarParts::Part(uint8_t type, uint8_t id) {
+    auto* assets = MnAssets::Find();
+    return assets && assets->dbParts ? assets->dbParts->GetByID(type, id) : nullptr;
 }
 
-AssetMainM* CarParts::Part(uint8_t type, uint8_t id) { return tables().dbParts.GetByID(type, id); }
+AssetColor* CarParts::Color(uint8_t id) {
+    auto* assets = MnAssets::Find();
+    return assets && assets->dbColors ? dynamic_cast<AssetColor*>(assets->dbColors->GetByID(id)) : nullptr;
+}
 
-AssetColor* CarParts::Color(uint8_t id) { return dynamic_cast<AssetColor*>(tables().dbColors.GetByID(id)); }
+AssetMainM* CarParts::Exhaust(uint8_t id) {
+    auto* assets = MnAssets::Find();
+    return assets && assets->dbExhaust ? assets->dbExhaust->GetByID(id) : nullptr;
+}
 
-AssetMainM* CarParts::Exhaust(uint8_t id) { return tables().dbExhaust.GetByID(id); }
-
-AssetMainM* CarParts::LightSet(int32_t index) { return tables().dbLights.GetByIndex(index); }
+AssetMainM* CarParts::LightSet(int32_t index) {
+    auto* assets = MnAssets::Find();
+    return assets && assets->dbLights ? assets->dbLights->GetByIndex(index) : nullptr;
+}
 
 } // namespace Game

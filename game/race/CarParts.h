@@ -1,13 +1,13 @@
 #pragma once
 // The catalogue lookups of the car assembly, in one place: parts (0 bodies, 1 wheels) and
-// colours and exhausts by id, light sets by index. An unknown id gives the table's first entry.
+// colours and exhausts by id, light sets by index, all from the asset manager's tables. An
+// unknown id gives the table's first entry; without the manager or a table there is nothing.
 #include <cstdint>
-
-#include "game/core/CatalogueTables.h"
 
 namespace Game {
 
 class AssetColor;
+class AssetMainM;
 
 class CarParts {
 public:
@@ -15,15 +15,6 @@ public:
     static AssetColor* Color(uint8_t id);
     static AssetMainM* Exhaust(uint8_t id);
     static AssetMainM* LightSet(int32_t index);
-
-    // The tables the lookups read.
-    struct Tables {
-        DBM1 dbParts;
-        DBM0 dbColors;
-        DBM0 dbLights;
-        DBM0 dbExhaust;
-    };
-    static Tables& tables();
 };
 
 } // namespace Game

@@ -5,7 +5,8 @@
 #include "game/core/MnWorld.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/RaceHooks.h"
-#include "game/race/RaceLog.h"
+#include "game/core/MnDebug.h"
+#include "game/core/MnPlayer.h"
 #include "utilities/core/TransformExtensions.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ void MnMainCam::DelayedSet() {
 }
 
 void MnMainCam::SetMainCam() {
-    RaceLog::Log("SetMainCam");
+    MnDebug::Log("SetMainCam");
     Engine::GameObject* car = RaceHooks::ins().MyAvatar();
     if (!car) return;
     transform()->SetParent(car->transform());
@@ -50,7 +51,10 @@ void MnMainCam::UnParent() {
         if (t) t->SetParent(world->transform());
 }
 
-void MnMainCam::StartDelay() { ChangeCam(CamNo(RaceLog::SavedCam())); }
+void MnMainCam::StartDelay() {
+    auto* player = MnPlayer::Find();
+    ChangeCam(CamNo(player ? player->playerSave.cam : ""));
+}
 
 int32_t MnMainCam::CamNo(const std::string& camName) {
     if (camName == "Outer") return 0;
@@ -76,7 +80,8 @@ void MnMainCam::ChangeCam(int32_t nextCam) {
     StopCoroutine(lastSwitchTask);
     lastSwitchTask = StartCoroutine(LerpCam(nextCam));
     curCam = nextCam;
-    RaceLog::StoreCam(camNames[size_t(curCam)]);
+    // In memory only: it is stored with the player record's next save.
+    if (auto* player = MnPlayer::Find()) player->playerSave.cam = camNames[size_t(curCam)];
 }
 
 void MnMainCam::ChangeCam(Engine::Transform* target, float speed) {

@@ -10,10 +10,16 @@
 #include "game/core/MnTime.h"
 #include "game/race/EffectsAudio.h"
 #include "game/race/RaceHooks.h"
-#include "game/race/RaceLog.h"
+#include "engine/core/Messenger.h"
+#include "game/core/MnDebug.h"
 #include "game/race/RacingBody.h"
 
 namespace Game {
+
+namespace {
+// The camera shake listens on the bus.
+void Shake() { Engine::Messenger::Broadcast("Effect", std::string("Shake")); }
+}
 
 void PlayerEffects::Awake() { racingCar = GetComponent<RacingBody>(); }
 
@@ -29,7 +35,7 @@ bool PlayerEffects::IsCrash(float forwardSpeed, float trafficYaw) {
 }
 
 void PlayerEffects::OnCollisionEnter(const Engine::Collision& collision) {
-    RaceLog::Shake();
+    Shake();
     auto* audio = racingCar ? racingCar->effectsAudio.Get() : nullptr;
     if (audio) audio->HitSound();
     if (collision.contacts.empty()) return;
@@ -41,10 +47,10 @@ void PlayerEffects::OnCollisionEnter(const Engine::Collision& collision) {
     auto& hooks = RaceHooks::ins();
     // One crash raises several contacts; the first pauses the game, so the rest change nothing.
     if (!hooks.IsMine(*gameObject()) || hooks.PlayerCount() != 1 || MnTime::isPaused || hooks.GhostTime()) return;
-    RaceLog::Log("Crash");
+    MnDebug::Log("Crash");
     if (hooks.clientCrash) hooks.clientCrash();
 }
 
-void PlayerEffectsMain::OnCollisionEnter(const Engine::Collision&) { RaceLog::Shake(); }
+void PlayerEffectsMain::OnCollisionEnter(const Engine::Collision&) { Shake(); }
 
 } // namespace Game

@@ -77,3 +77,15 @@ TEST(RoadvexCommandLine, HelpSaysAnEndlessHeadlessRunIsPacedToRealTime) {
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("paced to real time"), std::string::npos) << o.out;
 }
+
+TEST(RoadvexCommandLine, ADataFolderThatCannotHoldSavesStopsTheStartWithOneLine) {
+    RoadvexTest::TempDataFolder dir;
+    std::filesystem::path file = dir.Path() / "a-file";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    for (std::string bad : {file.string(), std::string("/dev/null")}) {
+        auto o = RunGame({"--headless", "--frames", "1", "--data-dir", bad});
+        EXPECT_NE(o.exitCode, 0) << bad;
+        EXPECT_EQ(Lines(o.err), 1u) << o.err;
+        EXPECT_NE(o.err.find("cannot keep saves in " + bad), std::string::npos) << o.err;
+    }
+}

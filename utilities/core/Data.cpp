@@ -16,7 +16,8 @@ bool Data::PutText(const std::string& key, const std::string& text) {
     auto& store = Engine::PlayerPrefs::Store();
     store.SetSecureString(key, text);
     if (!store.Save()) {
-        Engine::Debug::LogError("Data: saving \"" + key + "\" did not reach the disk");
+        // A store that refuses saves has said why already.
+        if (!store.Problem()) Engine::Debug::LogError("Data: saving \"" + key + "\" did not reach the disk");
         return false;
     }
     return true;

@@ -35,6 +35,7 @@ class SingletonCore : public Engine::Component {
         std::recursive_mutex instanceLock;
         bool applicationQuitting = false;
         bool searchDisableObjects = false;
+        T* (*creator)(Engine::GameObject*) = nullptr;  // kept across resets
         Statics() { SingletonRegistry::RegisterReset(&ResetStatics); }
     };
     static inline Statics statics;
@@ -50,6 +51,10 @@ public:
 
     // Never searches or creates.
     static bool IsNull() { return !statics.instance; }
+
+    // A base whose game-side type adds the behaviour: `ins` then creates that type (it still
+    // finds either one first).
+    static void SetCreator(T* (*creator)(Engine::GameObject*)) { statics.creator = creator; }
 
     void OnApplicationQuit() override {
         statics.applicationQuitting = true;
@@ -78,9 +83,9 @@ private:
         }
         if (create) {
             auto* go = Engine::GameObject::Create(std::string(T::StaticTypeName()));
-            T* created = go->template AddComponent<T>();
+            T* created = s.creator ? s.creator(go) : go->template AddComponent<T>();
             s.instance.Reset(created);
-            go->SetName(std::string(T::StaticTypeName()) + " (Singleton)");
+            go->SetName(std::string(created->TypeName()) + " (Singleton)");
             return created;
         }
         return nullptr;

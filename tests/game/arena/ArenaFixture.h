@@ -9,6 +9,9 @@
 #include "game/arena/MnPhoton.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
+#include "game/arena/SyncRT_P.h"
+#include "game/race/PlayerEffects.h"
+#include "game/race/RacingBody.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnDebug.h"
 #include "support/EngineFixture.h"
@@ -24,8 +27,9 @@ inline Engine::Prefab CarFrame() {
     return {"Car", [](Engine::GameObject& root) {
                 auto* rb = root.AddComponent<Engine::Rigidbody>();
                 rb->SetUseGravity(false);
-                root.AddComponent<Game::PhotonView>();
-                root.AddComponent<Game::OnlineAvatar>();
+                root.AddComponent<Game::RacingBody>();
+                root.AddComponent<Game::PlayerEffects>();
+                Content::AddAvatarParts(root);
             }};
 }
 

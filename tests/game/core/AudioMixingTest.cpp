@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnMixer.h"
 #include "game/core/MnPlayer.h"
@@ -67,7 +68,7 @@ TEST_F(AudioMixingTest, MutedMusicSilencesTheMixerAndSwitchesTheMusicPlayerOff) 
     auto* audio = go->AddComponent<MnAudio>();
     auto* src = go->AddComponent<AudioSource>();
     src->playOnAwake = false;
-    audio->musicSource = Ref<AudioSource>(src);
+    audio->musicSource = Ref<AudioSourceX>(go->AddComponent<AudioSourceX>());
     audio->musics = {std::make_shared<AudioClip>("a", 1, 8000, std::vector<float>(24000, 0.1f))};
     go->SetActive(true);
     Frames(2);
