@@ -140,8 +140,7 @@ void RegisterStartScene() {
         app->VSync = 1;
         GameObject::Create("MnQuality")->AddComponent<Game::MnQuality>();
         GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>();
-        // The car catalogue's tables are the asset manager's.
-        Cars::InstallCatalogue();
+        Cars::InstallCatalogue();  // the bodies, parts and car frame the asset manager hands out
         GameObject::Create("MnPlayer")->AddComponent<Game::MnPlayer>();
         BuildAudio(GameObject::Create("MnAudio")->AddComponent<Game::MnAudio>());
         auto* settings = GameObject::Create("SettingsManager")->AddComponent<Utilities::SettingsManager>();
