@@ -7,6 +7,7 @@
 #include "content/ui/GeneratedSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/assets/Addressables.h"
+#include "engine/core/EventAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -163,9 +164,8 @@ void BuildGarage(GameObject& root) {
     Localized(gift->textBoxModule, "TutorialClaimGift");
     gift->trigger = TriggerType::Condition;
     gift->action = ActionType::Wait;
-    gift->conditionEvent = std::make_shared<Event<>>();
-    ConditionEvent claimed = gift->conditionEvent;
-    claim->clickEvent.AddListener([claimed] { claimed->Invoke(); });
+    gift->conditionEvent = EventAsset::Get("ClaimGift");
+    claim->clickEvent.AddListener([] { EventAsset::Get("ClaimGift")->Raise(); });
     Ref<TutorialBase> self(part);
     next->clickEvent.AddListener([self] {
         if (self) self->PlayNext();
