@@ -96,7 +96,7 @@ void BuildHome(GameObject& root) {
     auto* welcome = part->steps[0].Get();
     welcome->showTextBox = true;
     welcome->textBoxModule.positionMode = PositionMode::Manual;
-    welcome->textBoxModule.customPosition = {0, 230};
+    welcome->textBoxModule.customPosition = {0, 300};
     welcome->textBoxModule.fontSize = 30;
     welcome->textBoxModule.effect.fadeInEffect = true;
     welcome->textBoxModule.effect.fadeInTime = 0.3f;
@@ -159,7 +159,7 @@ void BuildGarage(GameObject& root) {
     auto* gift = part->steps[2].Get();
     gift->showTextBox = true;
     gift->textBoxModule.positionMode = PositionMode::Manual;
-    gift->textBoxModule.customPosition = {0, 250};
+    gift->textBoxModule.customPosition = {0, 300};
     gift->textBoxModule.fontSize = 30;
     Localized(gift->textBoxModule, "TutorialClaimGift");
     gift->trigger = TriggerType::Condition;
