@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "TutorialFixture.h"
+#include "utilities/tutorial/TutorialStartBase.h"
 #include "utilities/ui/UIManagerBase.h"
 
 using namespace Engine;
@@ -301,4 +302,17 @@ TEST_F(TutorialFlow, AConditionStartsItsTutorialOnlyWhileTheManagerLives) {
     EXPECT_EQ(firstRace->listenerCount(), 0);
     firstRace->Raise();  // nobody left to start anything
     EXPECT_FALSE(TutorialManagerBase::ins());
+}
+
+TEST_F(TutorialFlow, AStarterStartsItsTutorialShortlyAfterTheSceneStarts) {
+    MakeManager({{"Intro"}, {"Shop"}}, "Intro", false);
+    Part("Shop", "shop", 1);
+    GameObject::Create("Starter")->AddComponent<TutorialStartBase>()->tutorialName = "Shop";
+    Seconds(0.15f);
+    EXPECT_FALSE(manager->active);
+    Seconds(0.1f);
+    EXPECT_TRUE(manager->active);
+    EXPECT_EQ(manager->activeTutorial, "Shop");
+    Frames(1);
+    EXPECT_EQ(Take(), (Strings{"start shop 1"}));
 }
