@@ -57,7 +57,7 @@ void RacingBody::LoadGear(int32_t gear) {
 void RacingBody::GearBox() {
     int32_t count = static_cast<int32_t>(gearInfos.size());
     if (count == 0) {
-        if (!emptyLogged_) Engine::Debug::LogWarning(gameObject()->name() + ": no gear table, the gear box waits for a body");
+        if (!emptyLogged_) Engine::Debug::Log(gameObject()->name() + ": no gear table, the gear box waits for a body");
         emptyLogged_ = true;
         return;
     }
