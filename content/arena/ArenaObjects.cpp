@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/arena/CircleSpawner.h"
+#include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
+#include "game/arena/SyncRT_P.h"
 
 using namespace Engine;
 
@@ -33,6 +35,12 @@ ArenaObjects BuildArena(const ArenaOptions& options) {
     clientGo->AddComponent<Game::PhotonView>()->viewID = Game::kViewClient;
     out.client = clientGo->AddComponent<Game::MnClient>();
     return out;
+}
+
+void AddAvatarParts(GameObject& car) {
+    car.AddComponent<Game::PhotonView>();
+    car.AddComponent<Game::OnlineAvatar>();
+    car.AddComponent<Game::SyncRT_P>();
 }
 
 } // namespace Content

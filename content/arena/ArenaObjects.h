@@ -23,4 +23,9 @@ struct ArenaObjects {
 
 ArenaObjects BuildArena(const ArenaOptions& options = {});
 
+// The arena's parts of the car frame every player's car is made from: its view, the online
+// avatar (whose driving state streams first) and the position smoothing. Added after the
+// rigid body and the driving parts.
+void AddAvatarParts(Engine::GameObject& car);
+
 } // namespace Content

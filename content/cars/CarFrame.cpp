@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/RaceLayers.h"
+#include "content/arena/ArenaObjects.h"
 #include "content/cars/CarModels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -132,6 +133,8 @@ void BuildFrame(GameObject& root) {
                       FrameLight("BrakeGlow", frameLights->transform(), Vector3(0, 0.15f, -0.75f), Color(1, 0.06f, 0.03f, 1), 1.0f, 1.2f)->gameObject()};
     root.AddComponent<Game::TransformEx>();
     root.AddComponent<Game::WorldMove>();
+    // Every player's car, the own one too, is an arena avatar.
+    AddAvatarParts(root);
 
     // Mounts: body, the four wheels (the left ones turned to face out), one light set.
     auto* bodyMountGo = Point("BodyMount", t, Vector3::zero());

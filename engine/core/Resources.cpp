@@ -45,7 +45,7 @@ std::optional<Json> Resources::LoadJson(std::string_view resourcePath) {
         Debug::LogWarning("Resources: no asset at '" + std::string(resourcePath) + "'");
         return std::nullopt;
     }
-    auto j = ParseJson(*text);
+    auto j = ParseJson(*text, nullptr, resourcePath);
     if (!j) Debug::LogError("Resources: asset '" + std::string(resourcePath) + "' is not valid JSON");
     return j;
 }

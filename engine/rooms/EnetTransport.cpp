@@ -29,13 +29,20 @@ bool Resolve(const std::string& host, uint16_t port, ENetAddress& out) {
     return enet_address_set_host(&out, host.c_str()) == 0;
 }
 
+constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
+constexpr enet_uint32 kEnetReadsPerService = 256;  // ENet's own batch
+constexpr int kMaxServiceRounds = 4;  // bounds a pass, since what it read waits for its end
+
 // Big enough that an oversized message still reaches us and gets counted.
 constexpr size_t kHostPacketLimit = 64 * 1024;
 
 // ENet doubles a reliable command's resend timeout on every loss without limit,
 // so on a lossy phone link one unlucky datagram stalls every call behind it for
-// many seconds. We let it back off to twice its usual timeout and no further.
-void CapResendTimeouts(ENetPeer* peer) {
+// many seconds. We let it back off to twice its usual timeout and no further,
+// while the peer answers at all: one that has gone quiet gets ENet's backing off,
+// or a reader that stopped would get its whole window again five times a second.
+void CapResendTimeouts(ENetPeer* peer, enet_uint32 now) {
+    if (ENET_TIME_DIFFERENCE(now, peer->lastReceiveTime) > 1000) return;
     enet_uint32 usual = peer->roundTripTime + 4 * peer->roundTripTimeVariance;
     enet_uint32 cap = std::max<enet_uint32>(200, 2 * usual);
     bool any = false;
@@ -77,6 +84,7 @@ struct EnetTransport::Impl {
     enet_uint32 lastCap = 0;
     enet_uint32 lastSweep = 0;
     uint64_t pass = 1;
+    size_t passHanded = 0;  // by every peer this pass
     std::optional<ListenLimits> limits;  // set on a listening host
     std::unordered_map<enet_uint32, AddressLoad> byAddress;
     std::vector<Handshake> handshakes;   // by peer slot
@@ -118,6 +126,33 @@ struct EnetTransport::Impl {
             it->second.handed = 0;
         }
         it->second.handed += std::max(bytes, kMinSendCost);
+        passHanded += std::max(bytes, kMinSendCost);
+    }
+
+    void Collect(ENetEvent& event, std::vector<TransportEvent>& events) {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            uint32_t id = event.peer->data ? IdOf(event.peer) : Adopt(event.peer);
+            events.push_back({TransportEvent::Type::Connected, id, 0, {}});
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (event.peer->data) {
+                events.push_back({TransportEvent::Type::Disconnected, IdOf(event.peer), 0, {}});
+                Forget(event.peer);
+            }
+            break;
+        case ENET_EVENT_TYPE_RECEIVE:
+            if (event.peer->data) {
+                TransportEvent e{TransportEvent::Type::Received, IdOf(event.peer), event.channelID, {}};
+                e.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+                events.push_back(std::move(e));
+            }
+            enet_packet_destroy(event.packet);
+            break;
+        default:
+            break;
+        }
     }
 
     // Seen before ENet looks at a datagram. A connect request from an address
@@ -194,6 +229,11 @@ bool EnetTransport::Listen(const std::string& bindAddress, uint16_t port, size_t
     impl_->host->maximumPacketSize = kHostPacketLimit;
     impl_->host->checksum = enet_crc32;
     impl_->host->intercept = Impl::Intercept;
+    // Every player's datagrams wait in this one socket while a pass runs; ENet's
+    // 256 KB overflows under a burst and the kernel then drops players' datagrams
+    // too. The kernel caps what we ask for at net.core.rmem_max.
+    enet_socket_set_option(impl_->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
+    enet_socket_set_option(impl_->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
     impl_->limits = limits;
     return true;
 }
@@ -259,42 +299,29 @@ void EnetTransport::Service(std::vector<TransportEvent>& events, int timeoutMs) 
     enet_uint32 now = enet_time_get();
     if (ENET_TIME_DIFFERENCE(now, impl_->lastCap) >= 10) {
         impl_->lastCap = now;
-        for (auto& [id, state] : impl_->peers) CapResendTimeouts(state.peer);
+        for (auto& [id, state] : impl_->peers) CapResendTimeouts(state.peer, now);
     }
     if (impl_->limits && ENET_TIME_DIFFERENCE(now, impl_->lastSweep) >= 20) {
         impl_->lastSweep = now;
         impl_->Sweep(now);
     }
     ++impl_->pass;
+    impl_->passHanded = 0;
     Impl::servicing = impl_.get();
     ENetEvent event;
     // One pass over the socket and the peers, then whatever that pass queued up:
-    // calling enet_host_service per event would sweep every peer each time.
+    // calling enet_host_service per event would sweep every peer each time. But
+    // ENet reads at most kEnetReadsPerService datagrams a call, so after a burst
+    // a listening host calls again at once rather than leave players' datagrams
+    // queued behind the rest until the next pass.
+    enet_uint32 read = impl_->host->totalReceivedPackets;
     int r = enet_host_service(impl_->host, &event, static_cast<enet_uint32>(timeoutMs));
-    for (; r > 0; r = enet_host_check_events(impl_->host, &event)) {
-        switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-            uint32_t id = event.peer->data ? Impl::IdOf(event.peer) : impl_->Adopt(event.peer);
-            events.push_back({TransportEvent::Type::Connected, id, 0, {}});
-            break;
-        }
-        case ENET_EVENT_TYPE_DISCONNECT:
-            if (event.peer->data) {
-                events.push_back({TransportEvent::Type::Disconnected, Impl::IdOf(event.peer), 0, {}});
-                impl_->Forget(event.peer);
-            }
-            break;
-        case ENET_EVENT_TYPE_RECEIVE:
-            if (event.peer->data) {
-                TransportEvent e{TransportEvent::Type::Received, Impl::IdOf(event.peer), event.channelID, {}};
-                e.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
-                events.push_back(std::move(e));
-            }
-            enet_packet_destroy(event.packet);
-            break;
-        default:
-            break;
-        }
+    for (int round = 1;; ++round) {
+        for (; r > 0; r = enet_host_check_events(impl_->host, &event)) impl_->Collect(event, events);
+        bool more = impl_->host->totalReceivedPackets - read >= kEnetReadsPerService;
+        if (!impl_->limits || !more || round == kMaxServiceRounds) break;
+        read = impl_->host->totalReceivedPackets;
+        r = enet_host_service(impl_->host, &event, 0);
     }
     Impl::servicing = nullptr;
     if (impl_->link) {
@@ -349,8 +376,11 @@ bool EnetTransport::CanSendNow(uint32_t peer, size_t bytes) const {
     if (it == impl_->peers.end()) return false;
     if (!impl_->limits) return true;
     const auto& s = it->second;
-    if (s.pass != impl_->pass || s.handed == 0) return enet_list_empty(&s.peer->outgoingCommands);
-    return s.handed + std::max(bytes, kMinSendCost) <= impl_->limits->sendBudgetPerPass;
+    size_t cost = std::max(bytes, kMinSendCost);
+    if (impl_->passHanded > 0 && impl_->passHanded + cost > impl_->limits->sendBudgetPerPassTotal) return false;
+    if (s.pass != impl_->pass || s.handed == 0)
+        return enet_list_empty(&s.peer->outgoingCommands) && s.peer->reliableDataInTransit < impl_->limits->maxInFlightPerPeer;
+    return s.handed + cost <= impl_->limits->sendBudgetPerPass;
 }
 
 const TransportCounters& EnetTransport::Counters() const { return impl_->counters; }

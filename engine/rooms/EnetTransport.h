@@ -18,9 +18,15 @@ struct ListenLimits {
     size_t maxConnectingPerAddress = 8;  // handshakes under way at once
     size_t maxPeersPerAddress = 64;      // handshakes and live connections together
     uint32_t handshakeTimeoutMs = 2000;  // a handshake not finished by then frees its slot
-    // Bytes handed to ENet for one peer between two services; a message counts at
-    // least kMinSendCost, so tiny ones cannot pile up either.
-    size_t sendBudgetPerPass = 64 * 1024;
+    // Bytes handed to ENet between two services, for one peer and for all of
+    // them: what is handed is sent (and checksummed) by the next service, which
+    // every player waits on. A message counts at least kMinSendCost, so tiny ones
+    // cannot pile up either.
+    size_t sendBudgetPerPass = 16 * 1024;
+    size_t sendBudgetPerPassTotal = 512 * 1024;
+    // Nothing more is handed to a peer with this much sent and not acknowledged:
+    // ENet sends all of it again, on and on, to a peer that stopped reading.
+    size_t maxInFlightPerPeer = 16 * 1024;
 };
 
 struct TransportCounters {
@@ -65,8 +71,8 @@ public:
     void SendMany(const std::vector<uint32_t>& peers, int channel, const std::vector<uint8_t>& data, bool reliable);
     void Flush();
     // Whether ENet takes `bytes` more for this peer now without piling up: all it
-    // was given before has gone out and this pass's budget is not spent. Always
-    // true on a connecting host.
+    // was given before has gone out, little is waiting for its acknowledgement,
+    // and neither the peer's nor the host's budget of this pass is spent. Always true on a connecting host.
     bool CanSendNow(uint32_t peer, size_t bytes) const;
     // Graceful: a Disconnected event follows once the peer answers or times out.
     void Disconnect(uint32_t peer);

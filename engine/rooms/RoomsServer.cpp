@@ -4,6 +4,7 @@
 #include "engine/rooms/EnetTransport.h"
 #include "engine/rooms/Messages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -15,6 +16,9 @@ namespace {
 
 using SharedBytes = std::shared_ptr<const Bytes>;
 using Clock = std::chrono::steady_clock;
+
+constexpr size_t kFeedBytesPerPass = 256 * 1024;  // shared by the waiting peers
+constexpr size_t kMaxFeedCredit = 64 * 1024;      // above any one message
 
 struct CachedCall {
     int actor;
@@ -80,6 +84,8 @@ struct Peer {
     // it while it is not empty.
     std::deque<Outgoing> outbox;
     size_t outboxBytes = 0;
+    size_t feedCredit = 0;
+    bool backlogged = false;  // listed in Impl::backlogged
     bool cutOff = false;  // waiting to be disconnected at the end of the pass
 };
 
@@ -98,7 +104,8 @@ struct RoomsServer::Impl {
     std::map<uint64_t, std::unique_ptr<Room>> rooms;  // by creation order
     uint64_t nextRoomSeq = 1;
     std::vector<TransportEvent> events;
-    std::vector<uint32_t> backlogged;  // peers with a non-empty outbox (may hold stale ids)
+    std::vector<uint32_t> backlogged;  // peers with a non-empty outbox, and some that emptied since
+    size_t nextToFeed = 0;
     std::vector<uint32_t> toCut;
     std::deque<std::pair<Clock::time_point, uint32_t>> awaitingHello;  // in connect order
     size_t cachedBytes = 0;  // buffered calls of every room
@@ -118,7 +125,10 @@ struct RoomsServer::Impl {
     // Reliable: straight to the transport while the peer keeps up, else into its
     // outbox. A peer whose outbox outgrows its bound does not read and is cut off.
     void Queue(Peer& p, Outgoing o) {
-        if (p.outbox.empty()) backlogged.push_back(p.id);
+        if (!p.backlogged) {
+            p.backlogged = true;
+            backlogged.push_back(p.id);
+        }
         if (o.data) p.outboxBytes += o.data->size();
         p.outbox.push_back(std::move(o));
         if (p.outboxBytes > settings.maxQueuedBytesPerPeer) CutOff(p);
@@ -149,23 +159,42 @@ struct RoomsServer::Impl {
         SendToMany(to, std::make_shared<const Bytes>(b), channel, reliable);
     }
 
-    // Hands each waiting peer what the transport takes now, in order.
+    // Hands waiting peers what the transport takes now, in order. Each pass every
+    // waiting peer earns an equal share of the feed budget and sends what its
+    // earnings cover (deficit round robin): a player owed one small call goes
+    // out in the next pass however many peers wait for big ones.
     void FeedBacklogged() {
-        std::vector<uint32_t> still;
+        std::vector<uint32_t> waiting;
         for (uint32_t id : backlogged) {
             Peer* p = Find(id);
-            if (!p || p->outbox.empty()) continue;
-            Feed(*p);
-            if (!p->outbox.empty()) still.push_back(id);
+            if (p && !p->outbox.empty()) waiting.push_back(id);
+            else if (p) p->backlogged = false;
         }
-        backlogged.swap(still);
+        if (waiting.empty()) return backlogged.clear();
+        // Who comes first changes from pass to pass, for when the transport runs out.
+        size_t start = nextToFeed++ % waiting.size();
+        std::rotate(waiting.begin(), waiting.begin() + static_cast<long>(start), waiting.end());
+        size_t share = std::max<size_t>(kFeedBytesPerPass / waiting.size(), 64);
+        for (uint32_t id : waiting) Feed(*Find(id), share);
+        std::erase_if(waiting, [&](uint32_t id) {
+            Peer& p = *Find(id);
+            p.backlogged = !p.outbox.empty();
+            return !p.backlogged;
+        });
+        backlogged.swap(waiting);
     }
-    void Feed(Peer& p) {
+    void Feed(Peer& p, size_t share) {
+        p.feedCredit = std::min(p.feedCredit + share, kMaxFeedCredit);
+        auto take = [&](const Bytes& b) {
+            if (b.size() > p.feedCredit || !transport.CanSendNow(p.id, b.size())) return false;
+            transport.Send(p.id, kReliableChannel, b, true);
+            p.feedCredit -= b.size();
+            return true;
+        };
         while (!p.outbox.empty()) {
             Outgoing& o = p.outbox.front();
             if (o.data) {
-                if (!transport.CanSendNow(p.id, o.data->size())) return;
-                transport.Send(p.id, kReliableChannel, *o.data, true);
+                if (!take(*o.data)) return;
                 p.outboxBytes -= o.data->size();
                 p.outbox.pop_front();
                 continue;
@@ -175,10 +204,10 @@ struct RoomsServer::Impl {
                 p.outbox.pop_front();
                 continue;
             }
-            if (!transport.CanSendNow(p.id, it->second.relay->size())) return;
-            transport.Send(p.id, kReliableChannel, *it->second.relay, true);
+            if (!take(*it->second.relay)) return;
             o.cacheFrom = it->first + 1;
         }
+        p.feedCredit = 0;  // credit is for waiting, not to save up
     }
 
     void CutOff(Peer& p) {

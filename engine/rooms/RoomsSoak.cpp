@@ -131,6 +131,7 @@ SoakFigures RunSoak(SoakOptions options) {
     uint16_t port = server.Port();
     std::atomic<bool> stopServer{false}, stopHostile{false};
     std::thread serverThread([&] { server.Run(stopServer); });
+    pthread_setname_np(serverThread.native_handle(), "rooms-server");
 
     PairPlayer a(port), b(port);
     std::vector<RoomsClient*> pair{&a.client, &b.client};

@@ -36,7 +36,8 @@ void OnlineAvatar::Awake() {
 }
 
 void OnlineAvatar::Start() {
-    isMine = playerID == RoomsClient::Main().LocalActorNumber();
+    // Outside a room (the garage, the car tests) no car is anybody's avatar.
+    isMine = playerID >= 1 && playerID == RoomsClient::Main().LocalActorNumber();
     // Only the local car runs the input feed; a copy still gets its calls and stream.
     SetEnabled(isMine);
     if (isMine) {

@@ -2,7 +2,14 @@
 
 namespace Game {
 
-void MnPopup::SetCallbacks(const Engine::Ref<Engine::UI::Button>& button, Callbacks delegs) {
+// A closed menu switch has hidden its own object; opening shows it and enables the switch.
+void MnPopup::Switch(const Engine::Ref<MenuRefs>& panel, bool on) {
+    if (!panel) return;
+    if (on) panel->gameObject()->SetActive(true);
+    panel->SetEnabled(on);
+}
+
+void MnPopup::SetCallbacks(const Engine::Ref<DelegateWidget>& button, Callbacks delegs) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     for (auto& d : delegs)
@@ -14,8 +21,8 @@ void MnPopup::SetText(const Engine::Ref<Engine::UI::TextGraphic>& label, std::st
 }
 
 void MnPopup::DisableAll() {
-    if (refPopup0) refPopup0->SetActive(false);
-    if (refPopup1) refPopup1->SetActive(false);
+    Switch(refPopup0, false);
+    Switch(refPopup1, false);
 }
 
 void MnPopup::ResetDefault() {
@@ -27,7 +34,7 @@ void MnPopup::Show(Callbacks delegs) {
     DisableAll();
     ResetDefault();
     SetCallbacks(acceptButton, std::move(delegs));
-    if (refPopup0) refPopup0->SetActive(true);
+    Switch(refPopup0, true);
 }
 
 void MnPopup::Show(Callbacks acceptDelegs, Callbacks declineDelegs) {
@@ -35,7 +42,7 @@ void MnPopup::Show(Callbacks acceptDelegs, Callbacks declineDelegs) {
     ResetDefault();
     SetCallbacks(acceptButton, std::move(acceptDelegs));
     SetCallbacks(declineButton, std::move(declineDelegs));
-    if (refPopup1) refPopup1->SetActive(true);
+    Switch(refPopup1, true);
 }
 
 void MnPopup::ShowMessage(const std::string& header, const std::string& message) {
@@ -45,7 +52,7 @@ void MnPopup::ShowMessage(const std::string& header, const std::string& message)
     SetText(infoLabel, message);
     SetCallbacks(acceptButton, {});
     SetCallbacks(declineButton, {});
-    if (refPopup0) refPopup0->SetActive(true);
+    Switch(refPopup0, true);
 }
 
 } // namespace Game

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/core/DelegateWidget.h"
+#include "game/core/MenuRefs.h"
 #include "utilities/core/Singleton.h"
 
 namespace Game {
@@ -18,13 +19,14 @@ class MnPopup : public Utilities::Singleton<MnPopup> {
 public:
     using Callbacks = std::vector<std::function<void()>>;
 
-    Engine::Ref<Engine::UI::Button> acceptButton;
-    Engine::Ref<Engine::UI::Button> declineButton;
+    // A click on a button runs its relay's click list.
+    Engine::Ref<DelegateWidget> acceptButton;
+    Engine::Ref<DelegateWidget> declineButton;
     Engine::Ref<Engine::UI::TextGraphic> headerLabel;
     Engine::Ref<Engine::UI::TextGraphic> infoLabel;
     Engine::Ref<Engine::UI::TextGraphic> acceptLabel;
-    Engine::Ref<Engine::GameObject> refPopup0;  // one button
-    Engine::Ref<Engine::GameObject> refPopup1;  // two buttons
+    Engine::Ref<MenuRefs> refPopup0;  // one button
+    Engine::Ref<MenuRefs> refPopup1;  // two buttons
 
     void DisableAll();
     // The message label keeps its text; callers overwrite it.
@@ -34,7 +36,8 @@ public:
     void ShowMessage(const std::string& header, const std::string& message);
 
 private:
-    static void SetCallbacks(const Engine::Ref<Engine::UI::Button>& button, Callbacks delegs);
+    static void SetCallbacks(const Engine::Ref<DelegateWidget>& button, Callbacks delegs);
+    static void Switch(const Engine::Ref<MenuRefs>& panel, bool on);
     static void SetText(const Engine::Ref<Engine::UI::TextGraphic>& label, std::string text);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/serialization/JsonRecord.h"
 #include "game/core/StPlayerPrefs.h"
 #include "utilities/core/Data.h"
@@ -105,6 +106,10 @@ void Player::SetPlayer(const std::string& player) {
 std::string Player::GetString() { return Engine::JsonRecord::ToText(ins()); }
 
 void Player::DeletePlayer() {
+    if (auto& problem = Engine::PlayerPrefs::Store().Problem()) {
+        Engine::Debug::LogError("Player: not deleted, nothing can be saved: " + *problem);
+        return;
+    }
     g_cached.reset();
     Utilities::DB::Data::Delete();
     // The car and profile files would otherwise bring the deleted progress back on the next start.

@@ -1,6 +1,7 @@
 #include "game/core/PlayerPrefsLockButton.h"
 
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/WidgetCollider.h"
 
 namespace Game {
 
@@ -13,7 +14,7 @@ void PlayerPrefsLockButton::Awake() {
 
 // Our widgets redraw from their state every frame, so the button needs no hide-and-show here.
 void PlayerPrefsLockButton::SetButton() {
-    if (buttonCollider) buttonCollider->raycastTarget = !_bool;
+    if (buttonCollider) WidgetCollider::SetEnabled(buttonCollider.Get(), !_bool);
 }
 
 void PlayerPrefsLockButton::OnClick() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/GameObject.h"
 
 namespace Game {
 
@@ -12,8 +12,8 @@ class PlayerPrefsLockButton : public Engine::Component {
 public:
     std::string key;
     bool _bool = false;  // already pressed
-    // The button's hit test: it takes presses exactly while not yet pressed.
-    Engine::Ref<Engine::UI::Graphic> buttonCollider;
+    // The button whose touch switch (see WidgetCollider) is on exactly while not yet pressed.
+    Engine::Ref<Engine::GameObject> buttonCollider;
 
     void SetButton();
     void OnClick();

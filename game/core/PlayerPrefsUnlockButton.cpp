@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/MnPlayer.h"
+#include "game/core/WidgetCollider.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ void PlayerPrefsUnlockButton::OnEnable() {
 }
 
 void PlayerPrefsUnlockButton::SetButton() {
-    if (unlockedCollider) unlockedCollider->raycastTarget = _bool;
+    if (unlockedCollider) WidgetCollider::SetEnabled(unlockedCollider.Get(), _bool);
     if (unlockButton) unlockButton->SetActive(!_bool);
     if (priceLabel) priceLabel->SetText(std::to_string(price));
 }

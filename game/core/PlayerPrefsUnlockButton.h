@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/TextGraphic.h"
 
 namespace Game {
@@ -17,7 +16,7 @@ public:
     int32_t price = 0;
     std::string key;
     bool _bool = false;  // unlocked
-    Engine::Ref<Engine::UI::Graphic> unlockedCollider;
+    Engine::Ref<Engine::GameObject> unlockedCollider;  // the item, usable once unlocked
     Engine::Ref<Engine::GameObject> unlockButton;
     Engine::Ref<Engine::UI::TextGraphic> priceLabel;
 

@@ -20,6 +20,12 @@ std::string StPlayerPrefs::Path(const std::string& file) {
 
 bool StPlayerPrefs::Set(const std::string& file, const std::vector<uint8_t>& data) {
     if (!ValidName(file)) return false;
+    // A game that cannot open its store safely runs without saving anything, these files too:
+    // they would otherwise drift away from the record they belong with.
+    if (auto& problem = Engine::PlayerPrefs::Store().Problem()) {
+        Engine::Debug::LogError("Save file " + Path(file) + " not saved: " + *problem);
+        return false;
+    }
     Engine::Files::WriteOptions options;
     options.keepPrevious = true;
     return Engine::Files::WriteAtomic(Path(file), std::span<const uint8_t>(data), options);

@@ -14,7 +14,8 @@ public:
 
     static std::string Path(const std::string& file);
     // False when the name is not a plain file name or the write failed (the old file then stays).
-    // The file it replaces is kept as the previous generation ("<name>.save.prev").
+    // The file it replaces is kept as the previous generation ("<name>.save.prev"). Refused
+    // while the preference store cannot be opened safely.
     static bool Set(const std::string& file, const std::vector<uint8_t>& data);
     static std::optional<std::vector<uint8_t>> Get(const std::string& file);
     // Get for a record that can tell whether its bytes read: a file that is there but does not

@@ -60,7 +60,7 @@ void TutorialBase::PlayNext(bool wait) {
     if (wait) return;
     int index = record->curIndex++;
     Engine::PlayerPrefs::SetInt(TutorialManagerBase::StepKey(tutorialName, id), record->curIndex);
-    if (!Engine::PlayerPrefs::Save()) Engine::Debug::LogError("TutorialBase: the step of " + tutorialName + " did not reach the disk");
+    manager->SaveProgress();
     if (steps[index]) steps[index]->Play();
 }
 

@@ -25,12 +25,34 @@ void TutorialManagerBase::Awake() {
 }
 
 void TutorialManagerBase::OnDestroy() {
+    if (progressDirty_) SaveProgressNow();
     if (sceneListener_) Engine::SceneManager::activeSceneChanged.RemoveListener(sceneListener_);
     sceneListener_ = 0;
     // A manager that is gone starts nothing, whoever raises the event later.
     for (auto& [event, id] : conditionListeners_)
         if (event) event->RemoveListener(id);
     conditionListeners_.clear();
+}
+
+void TutorialManagerBase::OnApplicationPause(bool paused) {
+    if (paused && progressDirty_) SaveProgressNow();
+}
+
+void TutorialManagerBase::OnApplicationQuit() {
+    if (progressDirty_) SaveProgressNow();
+    Singleton<TutorialManagerBase>::OnApplicationQuit();
+}
+
+void TutorialManagerBase::SaveProgress() {
+    if (progressDirty_) return;
+    progressDirty_ = true;
+    Invoke("SaveProgress", [this] { SaveProgressNow(); }, 1.0f);
+}
+
+void TutorialManagerBase::SaveProgressNow() {
+    progressDirty_ = false;
+    CancelInvoke("SaveProgress");
+    if (!Engine::PlayerPrefs::Save()) Engine::Debug::LogError("TutorialManager: the tutorial progress did not reach the disk");
 }
 
 void TutorialManagerBase::OnActiveSceneChanged() { SelectCanvas(); }
@@ -87,7 +109,7 @@ void TutorialManagerBase::ContinueTutorial(const std::string& name) {
 void TutorialManagerBase::DisableAllTutorials() {
     active = false;
     for (auto& row : tutorials) Engine::PlayerPrefs::SetInt(DoneKey(row.name), 1);
-    if (!Engine::PlayerPrefs::Save()) Engine::Debug::LogError("TutorialManager: the tutorial marks did not reach the disk");
+    SaveProgressNow();
 }
 
 std::optional<std::vector<std::string>> TutorialManagerBase::GetTutorialNames() const {

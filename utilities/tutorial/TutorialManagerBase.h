@@ -64,6 +64,13 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Step indexes reach the disk within a second (a write per step would cost more than the
+    // step), and at once when the manager goes, the game pauses or quits.
+    void SaveProgress();
+    void SaveProgressNow();
 
     // The progress record of the part with that id, when it has played in this run.
     std::shared_ptr<ActiveTutorial> FindRecord(const std::string& partId) const;
@@ -88,6 +95,7 @@ private:
     void SelectCanvas();
     void SetConditions();
     Engine::GameObject* Overlay(Engine::Ref<Engine::GameObject>& instance, const Engine::Prefab& from, const char* kind, bool group);
+    bool progressDirty_ = false;
     int sceneListener_ = 0;
     std::vector<std::pair<ConditionEvent, int>> conditionListeners_;
 };

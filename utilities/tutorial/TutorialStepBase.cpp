@@ -174,7 +174,8 @@ void TutorialStepBase::OnStepCompleted() {
     case ActionType::Wait: part->PlayNext(true); break;
     case ActionType::Stop:
         Engine::PlayerPrefs::SetInt(TutorialManagerBase::DoneKey(part->tutorialName), 1);
-        if (!Engine::PlayerPrefs::Save()) Engine::Debug::LogError("Tutorial Step: the mark of " + part->tutorialName + " did not reach the disk");
+        if (auto* manager = TutorialManagerBase::ins()) manager->SaveProgressNow();
+        else if (!Engine::PlayerPrefs::Save()) Engine::Debug::LogError("Tutorial Step: the mark of " + part->tutorialName + " did not reach the disk");
         part->Stop();
         break;
     }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventAsset.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messenger.h"
@@ -121,4 +123,23 @@ TEST_F(MessengerTest, AThrowingListenerLeavesTheBusUsable) {
     Messenger::Broadcast("Effect");
     EXPECT_EQ(heard, (std::vector<std::string>{"b plain"}));
     EXPECT_EQ(Messenger::ListenerCount("Effect"), 1);
+}
+
+TEST_F(MessengerTest, SharedEventAssetsAreNamedChannels) {
+    auto gift = EventAsset::Get("ClaimGift");
+    EXPECT_EQ(EventAsset::Get("ClaimGift"), gift) << "one asset per name";
+    EXPECT_NE(EventAsset::Get("Other"), gift);
+    Ear* owner = MakeEar("owner");
+    int plain = 0, owned = 0;
+    int id = gift->Subscribe([&] { ++plain; });
+    gift->Subscribe(owner, [&] { ++owned; });
+    gift->Raise();
+    gift->Unsubscribe(id);
+    Object::DestroyImmediate(owner->gameObject());
+    gift->Raise();
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(gift->listenerCount(), 0);
+    Runtime::Reset();
+    EXPECT_NE(EventAsset::Get("ClaimGift"), gift) << "a reset forgets them";
 }

@@ -29,10 +29,7 @@ inline Engine::Prefab CarFrame() {
                 rb->SetUseGravity(false);
                 root.AddComponent<Game::RacingBody>();
                 root.AddComponent<Game::PlayerEffects>();
-                root.AddComponent<Game::PhotonView>();
-                // The driving state streams first, then the position.
-                root.AddComponent<Game::OnlineAvatar>();
-                root.AddComponent<Game::SyncRT_P>();
+                Content::AddAvatarParts(root);
             }};
 }
 

@@ -86,6 +86,12 @@ protected:
         Engine::SceneManager::LoadScene(kScene);
         return Pump([] { return RoomsClient::Main().InRoom(); });
     }
+    // Both in the room, locked, and the peer's car spawned here.
+    bool LockedWithBothCars() {
+        if (!StartRace() || !PeerJoins() || !Pump([&] { return photon->isLocked; })) return false;
+        peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
+        return Pump([&] { return objects.arena->AvatarOf(2) != nullptr; });
+    }
     bool Saw(const std::string& call) const { return std::find(peerCalls.begin(), peerCalls.end(), call) != peerCalls.end(); }
 
     RoadvexTest::TempDataFolder data;
@@ -154,11 +160,7 @@ TEST_F(OnlineArena, CancelStopsTheCountAndShowsTheWaitTime) {
 }
 
 TEST_F(OnlineArena, TheOtherCarsResultDecidesTheRound) {
-    ASSERT_TRUE(StartRace());
-    ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return photon->isLocked; }));
-    peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
-    ASSERT_TRUE(Pump([&] { return objects.arena->AvatarOf(2) != nullptr; }));
+    ASSERT_TRUE(LockedWithBothCars());
     peer.Views().Register(peerCar, 2001);
     // The loser reports false: the game's player wins.
     peerCar.Rpc("rWin", CallTarget::AllViaServer, true, {false});
@@ -167,12 +169,59 @@ TEST_F(OnlineArena, TheOtherCarsResultDecidesTheRound) {
     EXPECT_FALSE(RoomsClient::Main().InRoom());
 }
 
-TEST_F(OnlineArena, TheOpponentLeavingAfterTheLockWinsItAndTakesItsCar) {
+TEST_F(OnlineArena, TwoWinsMomentsApartSettleOnTheOneTheServerSawFirst) {
+    ASSERT_TRUE(LockedWithBothCars());
+    peer.Views().Register(peerCar, 2001);
+    NetworkView peerCopyOfMine;
+    peer.Views().Register(peerCopyOfMine, 1001);
+    std::vector<int> peerSawWins;
+    for (NetworkView* v : {&peerCar, &peerCopyOfMine})
+        v->OnCall("rWin", [&](const RemoteCall& c) { peerSawWins.push_back(c.sender); });
+    objects.arena->myAvatar->Win(true);
+    Frames(3);  // sent at the next send tick
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    peerCar.Rpc("rWin", CallTarget::AllViaServer, true, {true});
+    ASSERT_TRUE(Pump([&] { return objects.arena->isFinished && peerSawWins.size() == 2; }));
+    // Both sides take the game's player's win, which reached the server first.
+    EXPECT_TRUE(objects.arena->isWinner);
+    EXPECT_EQ(peerSawWins.front(), 1);
+}
+
+TEST_F(OnlineArena, OtherVersionsAndOtherScenesNeverMeet) {
     ASSERT_TRUE(StartRace());
-    ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return photon->isLocked; }));
-    peerClient.Rpc("rSpawnMyAvatar", CallTarget::All, true, {int32_t{2}});
-    ASSERT_TRUE(Pump([&] { return objects.arena->AvatarOf(2) != nullptr; }));
+    RoomsClient other, otherScene;
+    for (RoomsClient* c : {&other, &otherScene}) {
+        c->SetSettings(peer.Settings());
+        c->SetSendRate(100);
+    }
+    other.ConnectUsingSettings("rx2_099");
+    otherScene.ConnectUsingSettings("rx2_100");
+    auto pumpAll = [&](const std::function<bool()>& done) {
+        return Pump([&] {
+            other.Service();
+            otherScene.Service();
+            return done();
+        });
+    };
+    ASSERT_TRUE(pumpAll([&] { return other.IsConnectedAndReady() && otherScene.IsConnectedAndReady(); }));
+    bool failed[2] = {false, false};
+    struct Fail : RoomsListener {
+        bool* flag;
+        explicit Fail(bool* f) : flag(f) {}
+        void OnJoinRandomFailed(const std::string&) override { *flag = true; }
+    } f0(&failed[0]), f1(&failed[1]);
+    other.AddListener(&f0);
+    otherScene.AddListener(&f1);
+    other.JoinRandomRoom({{"roomID", kScene}}, 2);
+    otherScene.JoinRandomRoom({{"roomID", "HighwayNight"}}, 2);
+    ASSERT_TRUE(pumpAll([&] { return failed[0] && failed[1]; }));
+    EXPECT_EQ(RoomsClient::Main().RoomPlayerCount(), 1);
+    other.Disconnect();
+    otherScene.Disconnect();
+}
+
+TEST_F(OnlineArena, TheOpponentLeavingAfterTheLockWinsItAndTakesItsCar) {
+    ASSERT_TRUE(LockedWithBothCars());
     peer.LeaveRoom();
     ASSERT_TRUE(Pump([&] { return objects.arena->isFinished; }));
     Frames(1);
@@ -188,6 +237,25 @@ TEST_F(OnlineArena, OwnPauseLosesTheRound) {
     ASSERT_TRUE(Pump([&] { return objects.arena->isFinished; }));
     EXPECT_FALSE(objects.arena->isWinner);
     Engine::Runtime::SetApplicationPaused(false);
+}
+
+TEST_F(OnlineArena, ALeaveConfirmedInTheNextRaceEndsOnlyTheRoundThatJoinedThatRoom) {
+    ASSERT_TRUE(StartRace());
+    auto& client = RoomsClient::Main();
+    // The loader holds the queue while the next race scene loads.
+    client.SetMessageQueueRunning(false);
+    objects.arena->LeaveArena();
+    Engine::SceneManager::LoadScene(kScene);
+    Frames(2);
+    Game::MnArena* next = objects.arena;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Frames(6);
+    client.SetMessageQueueRunning(true);
+    Engine::LogCapture log;
+    ASSERT_TRUE(Pump([&] { return client.InRoom(); }));
+    EXPECT_TRUE(log.Contains("OnLeftRoom"));
+    EXPECT_FALSE(next->isFinished);
+    EXPECT_FALSE(log.Contains("OnRoundEnded!"));
 }
 
 TEST_F(OnlineArena, PickingTheArenaTwiceConnectsOnce) {

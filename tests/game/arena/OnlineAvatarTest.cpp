@@ -171,3 +171,24 @@ TEST_F(AvatarTest, TheCardShowsTheNickAsTypedAndAnUnknownFlagAsTheDefault) {
 }
 
 } // namespace
+
+namespace {
+
+class NoRoom : public RoadvexTest::EngineTest {
+protected:
+    RoadvexTest::TempDataFolder data;
+};
+
+TEST_F(NoRoom, ACarOutsideARoomIsNobodysAvatarAndNeverFeeds) {
+    Engine::GameObject* go = Engine::Instantiate(ArenaTest::CarFrame());
+    auto* input = Engine::GameObject::Create("MnInput")->AddComponent<Game::MnInput>();
+    Frames(1);
+    auto* avatar = go->GetComponent<Game::OnlineAvatar>();
+    EXPECT_FALSE(avatar->isMine);
+    EXPECT_FALSE(avatar->enabled());
+    input->horizontal = 1;
+    Frames(5);
+    EXPECT_EQ(avatar->racingBody->dir, 0.0f);
+}
+
+} // namespace

@@ -24,6 +24,7 @@
 #include "game/core/PlayerPrefsUnlockButton.h"
 #include "game/core/RM.h"
 #include "game/core/TermsOfService.h"
+#include "game/core/WidgetCollider.h"
 #include "game/core/ToggleSwap.h"
 #include "game/frontend/StoreManager.h"
 #include "game/frontend/UIHelper.h"
@@ -132,17 +133,17 @@ TEST_F(LinksButtonsTest, ALockButtonPressedOnceStaysLockedAfterARestart) {
         auto* hit = go->AddComponent<UI::Image>();
         auto* lock = go->AddComponent<PlayerPrefsLockButton>();
         lock->key = "GiftTaken";
-        lock->buttonCollider = hit;
+        lock->buttonCollider = hit->gameObject();
         return lock;
     };
     auto* lock = make();
-    EXPECT_TRUE(lock->buttonCollider->raycastTarget);
+    EXPECT_TRUE(WidgetCollider::IsEnabled(lock->buttonCollider.Get()));
     lock->OnClick();
-    EXPECT_FALSE(lock->buttonCollider->raycastTarget);
+    EXPECT_FALSE(WidgetCollider::IsEnabled(lock->buttonCollider.Get()));
     Restart();
     lock = make();
     EXPECT_TRUE(lock->_bool);
-    EXPECT_FALSE(lock->buttonCollider->raycastTarget);
+    EXPECT_FALSE(WidgetCollider::IsEnabled(lock->buttonCollider.Get()));
 }
 
 TEST_F(LinksButtonsTest, AnItemIsUnlockedOnceForCash) {
@@ -154,7 +155,8 @@ TEST_F(LinksButtonsTest, AnItemIsUnlockedOnceForCash) {
         auto* item = go->AddComponent<PlayerPrefsUnlockButton>();
         item->price = 500;
         item->key = "UnlockBuy1";
-        item->unlockedCollider = go->AddComponent<UI::Image>();
+        go->AddComponent<UI::Image>();
+        item->unlockedCollider = go;
         item->unlockButton = GameObject::Create("Buy", go->transform());
         item->priceLabel = item->unlockButton->AddComponent<UI::TextGraphic>();
         return item;
@@ -162,7 +164,7 @@ TEST_F(LinksButtonsTest, AnItemIsUnlockedOnceForCash) {
     auto* item = make();
     EXPECT_EQ(item->priceLabel->text(), "500");
     EXPECT_TRUE(item->unlockButton->activeSelf());
-    EXPECT_FALSE(item->unlockedCollider->raycastTarget);
+    EXPECT_FALSE(WidgetCollider::IsEnabled(item->unlockedCollider.Get()));
 
     wallet->playerSave.cash = 400;
     item->TryBuy();
@@ -174,7 +176,7 @@ TEST_F(LinksButtonsTest, AnItemIsUnlockedOnceForCash) {
     item->TryBuy();
     EXPECT_EQ(wallet->playerSave.cash, 0);
     EXPECT_FALSE(item->unlockButton->activeSelf());
-    EXPECT_TRUE(item->unlockedCollider->raycastTarget);
+    EXPECT_TRUE(WidgetCollider::IsEnabled(item->unlockedCollider.Get()));
 
     Restart();
     item = make();
@@ -209,11 +211,10 @@ TEST_F(LinksButtonsTest, AStoredValueKeepsTheScenesUntilSaved) {
 
 TEST_F(LinksButtonsTest, TheBackButtonIsSilentWhileTheRoomIsLocked) {
     auto* audio = MnAudio::ins();
-    auto* src = audio->gameObject()->AddComponent<AudioSource>();
+    auto* sound = GameObject::Create("Click");
+    auto* src = sound->AddComponent<AudioSource>();
     src->SetClip(std::make_shared<AudioClip>("click", 1, 44100, std::vector<float>(4410, 0.1f)));
-    auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
-    wrapper->source = src;
-    audio->button = wrapper;
+    audio->button = sound->AddComponent<AudioSourceX>();
     int backs = 0;
     UIHelper::OnBackButton = [&] { ++backs; };
     auto* back = GameObject::Create("Back")->AddComponent<BackButton>();

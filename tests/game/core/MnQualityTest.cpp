@@ -25,10 +25,10 @@ protected:
         GameObject::Create("Debug")->AddComponent<Game::MnDebug>()->debugMode = true;
         auto* go = GameObject::Create("Popup");
         popup = go->AddComponent<Game::MnPopup>();
-        popup->refPopup1 = GameObject::Create("Two", go->transform());
-        popup->refPopup1->SetActive(false);
-        popup->acceptButton = popup->refPopup1->AddComponent<UI::Button>();
-        popup->declineButton = GameObject::Create("No", go->transform())->AddComponent<UI::Button>();
+        popup->refPopup1 = GameObject::Create("Two", go->transform())->AddComponent<Game::MenuRefs>();
+        popup->refPopup1->gameObject()->SetActive(false);
+        popup->acceptButton = GameObject::Create("Yes", go->transform())->AddComponent<Game::DelegateWidget>();
+        popup->declineButton = GameObject::Create("No", go->transform())->AddComponent<Game::DelegateWidget>();
         popup->infoLabel = GameObject::Create("Info", go->transform())->AddComponent<UI::TextGraphic>();
         popup->acceptLabel = GameObject::Create("AcceptLabel", go->transform())->AddComponent<UI::TextGraphic>();
         q = MnQuality::ins();
@@ -45,7 +45,7 @@ protected:
     MnQuality* q = nullptr;
     Game::MnPopup* popup = nullptr;
     std::vector<std::string> log;
-    bool asked() const { return popup->refPopup1->activeSelf(); }
+    bool asked() const { return popup->refPopup1->gameObject()->activeSelf(); }
     void Accept() { popup->acceptButton->onClick.Invoke(); }
     void Decline() { popup->declineButton->onClick.Invoke(); }
     int changes = 0, cancels = 0;

@@ -20,17 +20,18 @@ protected:
         EngineTest::SetUp();
         auto* go = GameObject::Create("Popup");
         popup = go->AddComponent<MnPopup>();
-        popup->refPopup0 = GameObject::Create("One", go->transform());
-        popup->refPopup1 = GameObject::Create("Two", go->transform());
-        popup->acceptButton = GameObject::Create("Accept", go->transform())->AddComponent<UI::Button>();
-        popup->declineButton = GameObject::Create("Decline", go->transform())->AddComponent<UI::Button>();
+        popup->refPopup0 = GameObject::Create("One", go->transform())->AddComponent<Game::MenuRefs>();
+        popup->refPopup1 = GameObject::Create("Two", go->transform())->AddComponent<Game::MenuRefs>();
+        popup->acceptButton = GameObject::Create("Accept", go->transform())->AddComponent<Game::DelegateWidget>();
+        popup->declineButton = GameObject::Create("Decline", go->transform())->AddComponent<Game::DelegateWidget>();
         popup->headerLabel = GameObject::Create("Header", go->transform())->AddComponent<UI::TextGraphic>();
         popup->infoLabel = GameObject::Create("Info", go->transform())->AddComponent<UI::TextGraphic>();
         popup->acceptLabel = GameObject::Create("AcceptLabel", go->transform())->AddComponent<UI::TextGraphic>();
         popup->DisableAll();
     }
-    bool one() const { return popup->refPopup0->activeSelf(); }
-    bool two() const { return popup->refPopup1->activeSelf(); }
+    static bool Open(const Game::MenuRefs* m) { return m->gameObject()->activeSelf() && m->enabled(); }
+    bool one() const { return Open(popup->refPopup0.Get()); }
+    bool two() const { return Open(popup->refPopup1.Get()); }
 };
 
 TEST_F(PopupTest, ShowWithoutCallbacksRunsNothingAndASecondShowReplacesTheFirst) {

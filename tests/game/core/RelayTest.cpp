@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/ColliderCounter.h"
 #include "game/core/DelegateDelay.h"
 #include "game/core/DelegateMouse.h"
 #include "game/core/DelegatePhysics.h"
@@ -94,6 +95,7 @@ TEST_F(Relays, ACarDestroyedOrSwitchedOffInsideTheVolumeLeavesIt) {
         auto* zone = Solid("Zone", {0, 0, 0}, {10, 10, 10}, true);
         auto* ev = zone->AddComponent<EventPhysics>();
         auto* de = zone->AddComponent<DelegatePhysics>();
+        auto* counter = zone->AddComponent<ColliderCounter>();
         ev->otherTag = de->otherTag = "Traffic";
         int exits = 0;
         ev->onExit.AddListener([&] { ++exits; });
@@ -104,11 +106,13 @@ TEST_F(Relays, ACarDestroyedOrSwitchedOffInsideTheVolumeLeavesIt) {
         Frames(3);
         ASSERT_EQ(ev->count, 1);
         ASSERT_EQ(de->count, 1);
+        ASSERT_EQ(counter->colCount, 1);
         if (destroy) Object::Destroy(car);
         else car->GetComponent<BoxCollider>()->SetEnabled(false);
         Frames(2);
         EXPECT_EQ(ev->count, 0);
         EXPECT_EQ(de->count, 0);
+        EXPECT_EQ(counter->colCount, 0);
         EXPECT_EQ(exits, 2);
     }
 }

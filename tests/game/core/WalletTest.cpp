@@ -66,16 +66,14 @@ protected:
         GameObject::Create("Debug")->AddComponent<MnDebug>()->debugMode = true;
         auto* go = GameObject::Create("Popup");
         popup = go->AddComponent<MnPopup>();
-        popup->refPopup0 = GameObject::Create("One", go->transform());
-        popup->refPopup0->SetActive(false);
+        popup->refPopup0 = GameObject::Create("One", go->transform())->AddComponent<MenuRefs>();
+        popup->refPopup0->gameObject()->SetActive(false);
         popup->headerLabel = GameObject::Create("Header", go->transform())->AddComponent<UI::TextGraphic>();
         popup->infoLabel = GameObject::Create("Info", go->transform())->AddComponent<UI::TextGraphic>();
         audio = MnAudio::ins();
-        auto* src = audio->gameObject()->AddComponent<AudioSource>();
-        src->SetClip(std::make_shared<AudioClip>("cash", 1, 44100, std::vector<float>(4410, 0.1f)));
-        auto* wrapper = audio->gameObject()->AddComponent<AudioSourceX>();
-        wrapper->source = src;
-        audio->cashShot = wrapper;
+        auto* sound = GameObject::Create("CashShot");
+        sound->AddComponent<AudioSource>()->SetClip(std::make_shared<AudioClip>("cash", 1, 44100, std::vector<float>(4410, 0.1f)));
+        audio->cashShot = sound->AddComponent<AudioSourceX>();
         MnQuality::ins()->autoLevel = autoLevel;
         wallet = MnPlayer::ins();
         Frames(1);  // the wallet's start-up
@@ -88,7 +86,7 @@ protected:
         PlayerPrefs::Reload();
         Boot(autoLevel);
     }
-    bool popupShown() const { return popup->refPopup0->activeSelf(); }
+    bool popupShown() const { return popup->refPopup0->gameObject()->activeSelf(); }
     bool cashSound() const { return audio->cashShot->source->isPlaying(); }
     static int StoredCash() { return PlayerSave().Load().cash; }
 };

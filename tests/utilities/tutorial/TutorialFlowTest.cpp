@@ -104,6 +104,10 @@ TEST_F(TutorialFlow, ARestartResumesAfterTheLastStartedStep) {
     Catch();
     Frames(2);
     EXPECT_EQ(Take(), (Strings{"start home 1", "end home 1", "start home 2"}));
+    // The index is on the disk within a second, even if the game then dies without a word.
+    Seconds(1.1f);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(Stored("Tutorial-Intro_home"), 2);
     Runtime::Reset();
     PlayerPrefs::Reload();
     SetUp();
