@@ -29,7 +29,6 @@
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
 #include "game/core/TermsOfService.h"
-#include "game/race/CarParts.h"
 #include "services/SettingsManager.h"
 
 using namespace Engine;
@@ -85,16 +84,8 @@ void BuildAudio(Game::MnAudio* audio) {
         if (auto clip = AudioClip::LoadResource(track)) audio->musics.push_back(clip);
 }
 
-// The catalogue the car assembly reads is the asset manager's too.
-void ShareCatalogue(Game::MnAssets* assets) {
-    Cars::InstallCatalogue();
-    auto& t = Game::CarParts::tables();
-    auto keep = [](auto* table) { return std::shared_ptr<std::remove_pointer_t<decltype(table)>>(table, [](auto*) {}); };
-    assets->dbParts = keep(&t.dbParts);
-    assets->dbColors = keep(&t.dbColors);
-    assets->dbLights = keep(&t.dbLights);
-    assets->dbExhaust = keep(&t.dbExhaust);
-}
+// The catalogue the car assembly reads is the asset manager's.
+void ShareCatalogue(Game::MnAssets* assets) { Cars::InstallCatalogue(assets); }
 
 void BuildTerms() {
     using namespace UIKit;
