@@ -1,11 +1,14 @@
 #include <string>
 
+#include "engine/physics/Rigidbody.h"
+
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/core/MnTime.h"
 #include "game/race/MnInput.h"
 #include "game/race/RacingBody.h"
 #include "support/EngineFixture.h"
@@ -50,6 +53,25 @@ TEST_F(CarScenesTest, CarDriveAnswersTheKeysThroughItsOnScreenControls) {
     float before = car->velocity.z;
     Frames(60);
     EXPECT_LT(car->velocity.z, before * 0.5f) << "S brakes";
+}
+
+TEST_F(CarScenesTest, APausedCarStandsStillAndDrivesOnAfterwards) {
+    ASSERT_TRUE(SceneManager::LoadScene("CarTest"));
+    Frames(200);
+    auto* car = FindObjectOfType<Game::RacingBody>();
+    ASSERT_TRUE(car);
+    float speed = car->velocity.z;
+    Game::MnTime::SetPause(true, false);
+    Frames(2);
+    Vector3 at = car->transform()->position();
+    Frames(60);
+    EXPECT_TRUE(car->transform()->position() == at) << "the frame binds the model to the pause";
+    EXPECT_FALSE(car->enabled());
+    Game::MnTime::SetPause(false, false);
+    Frames(1);
+    EXPECT_NEAR(car->velocity.z, speed, 0.5f) << "on at the speed it was paused at";
+    Frames(30);
+    EXPECT_GT(car->transform()->position().z, at.z + 3);
 }
 
 } // namespace
