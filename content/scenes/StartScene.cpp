@@ -84,9 +84,6 @@ void BuildAudio(Game::MnAudio* audio) {
         if (auto clip = AudioClip::LoadResource(track)) audio->musics.push_back(clip);
 }
 
-// The catalogue the car assembly reads is the asset manager's.
-void ShareCatalogue(Game::MnAssets* assets) { Cars::InstallCatalogue(assets); }
-
 void BuildTerms() {
     using namespace UIKit;
     auto* go = GameObject::Create("TermsOfService");
@@ -142,7 +139,8 @@ void RegisterStartScene() {
         app->targetFPS = 60;
         app->VSync = 1;
         GameObject::Create("MnQuality")->AddComponent<Game::MnQuality>();
-        ShareCatalogue(GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>());
+        GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>();
+        Cars::InstallCatalogue();  // the bodies, parts and car frame the asset manager hands out
         GameObject::Create("MnPlayer")->AddComponent<Game::MnPlayer>();
         BuildAudio(GameObject::Create("MnAudio")->AddComponent<Game::MnAudio>());
         auto* settings = GameObject::Create("SettingsManager")->AddComponent<Utilities::SettingsManager>();
