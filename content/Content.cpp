@@ -1,8 +1,15 @@
 #include "content/Content.h"
 
+#include "content/scenes/LayoutDemoScene.h"
+#include "content/cars/CarCatalogue.h"
+#include "content/cars/CarFrame.h"
+#include "content/scenes/CarTestScene.h"
+#include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
+#include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
@@ -17,7 +24,14 @@ void RegisterAll() {
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
     RegisterUIDemoScene();
+    RegisterTutorialDemoScene();
+    RegisterLayoutDemoScene();
     RegisterLoadingScene();
+    Cars::RegisterCatalogue();
+    Cars::RegisterCarFrame();
+    RegisterCarTestScenes();
+    RegisterMainMenuScene();
+    RegisterCoreDemoScene();
 }
 
 } // namespace Content

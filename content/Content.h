@@ -13,6 +13,11 @@ enum BuildIndex {
     kUIDemo = 60,
     kUIDemoRace = 61,
     kUIDemoTour = 62,
+    kTutorialDemo = 63,
+    kLayoutDemo = 64,
+    kCoreDemo = 65,
+    kCarTest = 70,
+    kCarDrive = 71,
 };
 
 void RegisterAll();

@@ -1,12 +1,17 @@
 // The game's entry point: options, engine start-up, the frame loop and a closing summary.
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "content/Content.h"
 #include "engine/core/Application.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,10 +20,12 @@
 #include "engine/window/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEventSink.h"
+#include "engine/input/InputScript.h"
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
-#include "game/core/SaveStartup.h"
+#include "game/arena/CarTrace.h"
+#include "game/arena/MnPhoton.h"
 
 namespace {
 
@@ -29,18 +36,46 @@ struct Options {
     std::string galleryImage;
     std::string scene;
     std::string screenshot;
+    std::string input;
+    bool realtime = false;
+    std::string roomsServer;
+    std::string roomsLink;
+    std::string traceCars;
 };
 
 void PrintHelp() {
     std::puts(
         "Usage: roadvex [options]\n"
         "  --help             show this help\n"
-        "  --headless         run without a window on the virtual clock\n"
-        "  --frames N         stop after N frames\n"
+        "  --headless         run without a window on the virtual clock; with nothing to end the run\n"
+        "                     (no --frames) it is paced to real time, otherwise it runs as fast as it can\n"
+        "  --frames N         stop after N frames (0 to 2147483647)\n"
         "  --scene NAME       start in another scene of the build list\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
-        "  --gallery-image F  the picture the phone-gallery picker hands over");
+        "  --gallery-image F  the picture the phone-gallery picker hands over\n"
+        "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)\n"
+        "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
+        "                     arena run does not outrun the rooms server)\n"
+        "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
+        "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
+        "                     (LOSS a chance from 0 to 1)\n"
+        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z");
+}
+
+// Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
+// "+3" and values past the range are refused rather than read as something else.
+bool ParseNumber(const char* option, const char* text, long long min, long long max, long long& out) {
+    std::string_view v(text);
+    long long n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < min || n > max) {
+        std::fprintf(stderr, "roadvex: %s wants a whole number from %lld to %lld, got '%s'\n", option, min, max, text);
+        return false;
+    }
+    out = n;
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -62,12 +97,8 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!v) return exitCode = 2, false;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (!end || *end || n < 0) {
-                std::fprintf(stderr, "roadvex: --frames wants a whole number, got '%s'\n", v);
-                return exitCode = 2, false;
-            }
+            long long n = 0;
+            if (!ParseNumber("--frames", v, 0, INT_MAX, n)) return exitCode = 2, false;
             o.frames = static_cast<int>(n);
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
@@ -81,6 +112,16 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--screenshot");
             if (!v) return exitCode = 2, false;
             o.screenshot = v;
+        } else if (a == "--input") {
+            const char* v = value("--input");
+            if (!v) return exitCode = 2, false;
+            o.input = v;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--rooms-server" || a == "--rooms-link" || a == "--trace-cars") {
+            const char* v = value(a.c_str());
+            if (!v) return exitCode = 2, false;
+            (a == "--rooms-server" ? o.roomsServer : a == "--rooms-link" ? o.roomsLink : o.traceCars) = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -94,6 +135,70 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
     return true;
 }
 
+// "HOST:PORT" and "LATENCY_MS,JITTER_MS,LOSS" for the arena's rooms link.
+bool ApplyRoomsOptions(const Options& o) {
+    auto& rooms = Game::MnPhoton::overrides;
+    if (!o.roomsServer.empty()) {
+        auto colon = o.roomsServer.rfind(':');
+        long long port = 0;
+        if (colon == std::string::npos || colon == 0 ||
+            !ParseNumber("--rooms-server port", o.roomsServer.c_str() + colon + 1, 1, 65535, port)) {
+            std::fprintf(stderr, "roadvex: --rooms-server wants HOST:PORT, got '%s'\n", o.roomsServer.c_str());
+            return false;
+        }
+        rooms.serverAddress = o.roomsServer.substr(0, colon);
+        rooms.port = static_cast<uint16_t>(port);
+    }
+    if (!o.roomsLink.empty()) {
+        std::string parts[3];
+        size_t start = 0;
+        for (int k = 0; k < 3; ++k) {
+            size_t comma = o.roomsLink.find(',', start);
+            if ((k < 2) == (comma == std::string::npos)) {
+                std::fprintf(stderr, "roadvex: --rooms-link wants LATENCY_MS,JITTER_MS,LOSS, got '%s'\n", o.roomsLink.c_str());
+                return false;
+            }
+            parts[k] = o.roomsLink.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            start = comma + 1;
+        }
+        long long latency = 0, jitter = 0;
+        if (!ParseNumber("--rooms-link latency", parts[0].c_str(), 0, 10000, latency) ||
+            !ParseNumber("--rooms-link jitter", parts[1].c_str(), 0, 10000, jitter))
+            return false;
+        char* end = nullptr;
+        double loss = std::strtod(parts[2].c_str(), &end);
+        if (parts[2].empty() || *end || !(loss >= 0 && loss <= 1)) {
+            std::fprintf(stderr, "roadvex: --rooms-link wants a loss from 0 to 1, got '%s'\n", parts[2].c_str());
+            return false;
+        }
+        Engine::Rooms::LinkConditions link;
+        link.latencyMs = static_cast<int>(latency);
+        link.jitterMs = static_cast<int>(jitter);
+        link.loss = loss;
+        rooms.link = link;
+    }
+    return true;
+}
+
+// A run that nothing ends is there to be watched: one frame per frame interval of wall time
+// instead of one core at full speed for ever.
+int RunPacedToRealTime(int limit = -1) {
+    using Clock = std::chrono::steady_clock;
+    auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Engine::Runtime::Options().frameInterval));
+    auto next = Clock::now();
+    int frames = 0;
+    while ((limit < 0 || frames < limit) && Engine::Runtime::Step()) {
+        ++frames;
+        next += interval;
+        auto now = Clock::now();
+        // After a long stall, start counting again instead of racing to catch up.
+        if (now > next + std::chrono::seconds(1)) next = now;
+        std::this_thread::sleep_until(next);
+    }
+    return frames;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,7 +206,22 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!Parse(argc, argv, opt, exitCode)) return exitCode;
 
+    // A bad script stops the run before anything starts, pointing at the line.
+    std::vector<Engine::InputScript::Line> script;
+    if (!opt.input.empty()) {
+        std::string error;
+        if (!Engine::InputScript::Load(opt.input, script, error)) {
+            std::fprintf(stderr, "roadvex: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
+    // Saves that would silently fail are worse than not starting.
+    if (auto problem = Engine::DataFolder::Problem()) {
+        std::fprintf(stderr, "roadvex: cannot keep saves in %s: %s\n", Engine::DataFolder::Path().c_str(), problem->c_str());
+        return 1;
+    }
     if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
 
     // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
@@ -112,6 +232,8 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.clock = windowed ? Engine::ClockMode::Real : Engine::ClockMode::Virtual;
     Engine::Runtime::Reset(ro);
+    if (!ApplyRoomsOptions(opt)) return 2;
+    if (!opt.traceCars.empty() && !Game::CarTrace::Start(opt.traceCars)) return 1;
     Engine::Graphics::Install();
     if (offscreen || windowed) {
         Engine::WindowOptions wo;
@@ -133,17 +255,22 @@ int main(int argc, char** argv) {
     if (windowed && Engine::Application::targetFrameRate() <= 0) Engine::Application::SetTargetFrameRate(60);
     Engine::AudioSystem::Open(windowed ? Engine::AudioBackend::Sdl : Engine::AudioBackend::Null);
     Content::RegisterAll();
+    // Every scene's labels read the table, the first scene's included.
+    if (!Engine::Localization::LoadDefault()) std::fprintf(stderr, "roadvex: the localisation table did not load; texts show their keys\n");
 
     bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
     if (!ok) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
     }
-    Game::SaveStartup::Run();
     Utilities::DeviceOrientationManager::Init();
+    if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 
     auto wallStart = std::chrono::steady_clock::now();
-    int frames = Engine::Runtime::Run(opt.frames);
+    bool endless = !windowed && opt.frames < 0;
+    int frames = endless || opt.realtime ? RunPacedToRealTime(opt.frames) : Engine::Runtime::Run(opt.frames);
+    // Running out of frames is a quit too: the managers save on it before the teardown.
+    Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
     int rc = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +36,17 @@ int SystemInfo::systemMemorySize() {
     long size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || size <= 0) return 1024;
     return static_cast<int>((static_cast<long long>(pages) * size) / (1024 * 1024));
+}
+
+std::string SystemInfo::regionCode() {
+    const char* env = std::getenv("LC_ALL");
+    if (!env || !*env) env = std::getenv("LANG");
+    std::string tag = env ? env : "";
+    tag = tag.substr(0, tag.find_first_of(".@"));
+    auto sep = tag.find_first_of("_-");
+    std::string region = sep == std::string::npos ? "" : tag.substr(sep + 1);
+    for (auto& c : region) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return region.empty() ? "US" : region;
 }
 
 std::string SystemInfo::systemLanguage() {

@@ -34,6 +34,8 @@ public:
     static int systemMemorySize();  // MB
     // The system language name from the LANG setting ("English", "Turkish", ...).
     static std::string systemLanguage();
+    // The locale's region code ("tr_TR.UTF-8" -> "TR"); "US" when the locale names none.
+    static std::string regionCode();
     static std::string deviceModel();
     // Graphics facts are filled in by the renderer; a headless run reports a weak device.
     static inline int graphicsShaderLevel = 30;

@@ -52,6 +52,17 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
 
+    // Pointer notices for the object's collider, from a main-camera ray at the pointer each frame:
+    // pressed on it, released (after a press on it), released over it where it was pressed,
+    // entered, every frame while over it, every frame while held after a press on it, left.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseExit() {}
+
     // Cooperative tasks hosted here; they end when the object is deactivated or destroyed.
     TaskHandle StartCoroutine(Routine routine);
     void StopCoroutine(const TaskHandle& handle);

@@ -10,8 +10,17 @@ namespace Engine {
 
 using Json = nlohmann::json;
 
-// Parses text; on failure answers nothing and fills `error` when given.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Deeper documents are refused before the parser sees them: the parser and the destructor of
+// the result recurse once per level, so a few hundred thousand brackets would end the game.
+constexpr size_t kMaxJsonDepth = 256;
+
+// The one way in for JSON from outside (saves, server replies, settings, peers, asset files).
+// On failure answers nothing and fills `error` when given; text nested deeper than
+// kMaxJsonDepth is refused with a log line naming `context`.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr, std::string_view context = {});
+// The deepest nesting of arrays and objects in the text (brackets inside strings do not count);
+// stops counting once past `limit`.
+size_t JsonDepth(std::string_view text, size_t limit = kMaxJsonDepth);
 
 void LogJsonTypeMismatch(std::string_view context, std::string_view key, std::string_view expected);
 

@@ -91,6 +91,8 @@ void Runtime::Reset(const RuntimeOptions& options) {
     Time::inFixedStep_ = false;
     SceneManager::sceneLoaded.RemoveAllListeners();
     SceneManager::sceneUnloaded.RemoveAllListeners();
+    SceneManager::sceneBuilding.RemoveAllListeners();
+    SceneManager::activeSceneChanged.RemoveAllListeners();
     for (auto& h : ResetHandlers()) h();
     // A fresh untitled scene so objects made before any load have a home.
     fresh.scenes.push_back(std::make_unique<Scene>("Untitled", -1));
@@ -111,6 +113,14 @@ void Runtime::SetClock(ClockMode mode, float frameInterval) {
 bool Runtime::InFrame() { return impl().inFrame; }
 void Runtime::RequestQuit() { impl().quitRequested = true; }
 bool Runtime::QuitRequested() { return impl().quitRequested; }
+
+void Runtime::Quit() {
+    Impl& I = impl();
+    I.quitRequested = true;
+    if (I.quitDone) return;
+    I.Broadcast([](Component& c) { CallGuarded(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    I.quitDone = true;
+}
 
 int Runtime::AddHook(HookPhase phase, Hook hook, int order) {
     Impl& I = impl();

@@ -53,6 +53,9 @@ public:
 
     static void RequestQuit();
     static bool QuitRequested();
+    // Ends the run between frames as a quit does: OnApplicationQuit once, then no more frames.
+    // For a run that stops by its frame count.
+    static void Quit();
     static void SetApplicationPaused(bool paused);
     static bool InFrame();
 

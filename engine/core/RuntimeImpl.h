@@ -123,6 +123,8 @@ struct Runtime::Impl {
     void TearDownComponent(Component* c, bool fromObject);
     void ProcessSceneLoads();
     void DoLoad(int index, LoadSceneMode mode);
+    // Makes `s` the active scene, raising the change notice when it is another one.
+    void ChangeActiveScene(Scene* s);
     void Broadcast(const std::function<void(Component&)>& fn);
     Scene* SceneForNewRoot();
 };

@@ -121,8 +121,8 @@ bool SceneManager::UnloadScene(std::string_view name) {
         sceneUnloaded.Invoke(*s);
         auto owned = std::move(*it);
         I.scenes.erase(it);
-        if (I.activeScene == s) I.activeScene = I.scenes.empty() ? nullptr : I.scenes.front().get();
         I.retiredScenes.push_back(std::move(owned));
+        if (I.activeScene == s) I.ChangeActiveScene(I.scenes.empty() ? nullptr : I.scenes.front().get());
         return true;
     }
     return false;
@@ -130,7 +130,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
 
 Scene* SceneManager::GetActiveScene() { return Runtime::impl().SceneForNewRoot(); }
 void SceneManager::SetActiveScene(Scene* s) {
-    if (s) Runtime::impl().activeScene = s;
+    if (s) Runtime::impl().ChangeActiveScene(s);
 }
 int SceneManager::sceneCount() { return static_cast<int>(Runtime::impl().scenes.size()); }
 Scene* SceneManager::GetSceneAt(int index) {
@@ -150,6 +150,7 @@ void Runtime::Impl::DoLoad(int index, LoadSceneMode mode) {
         if (e.index == index) entry = &e;
     if (!entry) return;
     SceneEntry e = *entry;
+    Scene* wasActive = activeScene;
     if (mode == LoadSceneMode::Single) {
         auto old = std::move(scenes);
         scenes.clear();
@@ -168,6 +169,7 @@ void Runtime::Impl::DoLoad(int index, LoadSceneMode mode) {
     {
         Scene* prev = buildScene;
         buildScene = scene;
+        SceneManager::sceneBuilding.Invoke(e.index);
         ActivationBatch batch;
         try {
             if (e.builder) e.builder(*scene);
@@ -176,7 +178,15 @@ void Runtime::Impl::DoLoad(int index, LoadSceneMode mode) {
         }
         buildScene = prev;
     }
+    if (activeScene != wasActive) SceneManager::activeSceneChanged.Invoke(wasActive, activeScene);
     SceneManager::sceneLoaded.Invoke(*scene, mode);
+}
+
+void Runtime::Impl::ChangeActiveScene(Scene* s) {
+    if (activeScene == s) return;
+    Scene* was = activeScene;
+    activeScene = s;
+    SceneManager::activeSceneChanged.Invoke(was, s);
 }
 
 void Runtime::Impl::ProcessSceneLoads() {
@@ -207,7 +217,7 @@ void DontDestroyOnLoad(GameObject* go) {
     I.ddol->AddRoot(root);
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, Transform* parent, InstantiateState state) {
     if (!prefab) {
         Debug::LogError("Instantiate: the prefab '" + prefab.name + "' has no builder.");
         return nullptr;
@@ -219,17 +229,19 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     } catch (const std::exception& ex) {
         Debug::LogError("Exception while building prefab '" + prefab.name + "': " + ex.what());
     }
+    // Still inside the batch, so nothing of the copy has woken yet.
+    if (state == InstantiateState::Inactive) go->SetActive(false);
     return go;
 }
 
-GameObject* Instantiate(std::string_view prefabName, Transform* parent) {
+GameObject* Instantiate(std::string_view prefabName, Transform* parent, InstantiateState state) {
     const Prefab* p = SceneManager::FindPrefab(prefabName);
     if (!p) {
         Debug::LogError("Instantiate: no prefab named '" + std::string(prefabName) + "'.");
         return nullptr;
     }
     Prefab copy = *p;  // the registry may change while the builder runs
-    return Instantiate(copy, parent);
+    return Instantiate(copy, parent, state);
 }
 
 } // namespace Engine

@@ -111,12 +111,21 @@ public:
 
     static inline Event<Scene&, LoadSceneMode> sceneLoaded;
     static inline Event<Scene&> sceneUnloaded;
+    // Before a scene's builder runs: its build index, so its objects can read it at creation.
+    static inline constinit Event<int> sceneBuilding;
+    // The active scene changed (previous, new; either may be none). A load raises it once the new
+    // scene's objects are built and awake, before sceneLoaded.
+    static inline Event<Scene*, Scene*> activeSceneChanged;
 };
 
 void DontDestroyOnLoad(GameObject* go);
 
 // Runs the prefab's builder; the copy is named with " (Clone)" behind the prefab's name.
-GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(std::string_view prefabName, Transform* parent = nullptr);
+// An inactive copy wakes (Awake, OnEnable) only when it is activated, so the caller can place
+// and parent it first.
+enum class InstantiateState { AsBuilt, Inactive };
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, InstantiateState state = InstantiateState::AsBuilt);
+GameObject* Instantiate(std::string_view prefabName, Transform* parent = nullptr,
+                        InstantiateState state = InstantiateState::AsBuilt);
 
 } // namespace Engine

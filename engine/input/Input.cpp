@@ -171,7 +171,8 @@ const std::vector<AxisDef>& Axes() {
     static const std::vector<AxisDef> axes = {
         {"Horizontal", {KeyCode::A, KeyCode::LeftArrow, PadKey(GamepadButton::DPadLeft)}, {KeyCode::D, KeyCode::RightArrow, PadKey(GamepadButton::DPadRight)}, static_cast<int>(GamepadAxis::LeftX)},
         {"Vertical", {KeyCode::S, KeyCode::DownArrow, PadKey(GamepadButton::DPadDown)}, {KeyCode::W, KeyCode::UpArrow, PadKey(GamepadButton::DPadUp)}, static_cast<int>(GamepadAxis::LeftY), true, static_cast<int>(GamepadAxis::TriggerRight)},
-        {"Jump", {}, {KeyCode::Space, PadKey(GamepadButton::A)}, -1, false, static_cast<int>(GamepadAxis::TriggerLeft)},
+        // S and Down also brake: a negative "Vertical" alone only holds the car's speed.
+        {"Jump", {}, {KeyCode::Space, KeyCode::S, KeyCode::DownArrow, PadKey(GamepadButton::A)}, -1, false, static_cast<int>(GamepadAxis::TriggerLeft)},
         {"Fire1", {}, {KeyCode::LeftControl, KeyCode::Mouse0, PadKey(GamepadButton::X)}},
         {"Fire2", {}, {KeyCode::LeftAlt, KeyCode::Mouse1, PadKey(GamepadButton::Y)}},
         {"Fire3", {}, {KeyCode::LeftShift, KeyCode::Mouse2, PadKey(GamepadButton::RightShoulder)}},

@@ -1,5 +1,7 @@
 #pragma once
 // Keys, mouse buttons and gamepad controls the game can ask about.
+#include <string_view>
+
 namespace Engine {
 
 enum class KeyCode : int {
@@ -26,5 +28,9 @@ enum class GamepadButton : int {
 
 // Sticks run -1..1 with y pointing down, as the device reports them; triggers 0..1.
 enum class GamepadAxis : int { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
+
+// A key by its name as written above ("Escape", "A", "Alpha1", "UpArrow"); None when unknown.
+KeyCode KeyCodeFromName(std::string_view name);
+std::string_view KeyCodeName(KeyCode key);
 
 } // namespace Engine

@@ -13,8 +13,20 @@
 namespace Engine {
 
 struct FileWriteOptions {
-    bool flushToDisk = true;  // off only for benchmarks and throwaway files
-    bool ownerOnly = false;   // mode 0600 (keys)
+    bool flushToDisk = true;   // off only for benchmarks and throwaway files
+    bool ownerOnly = false;    // mode 0600 (keys)
+    bool keepPrevious = false; // the file being replaced becomes "<name>.prev" (saved records)
+    bool neverReplace = false; // fail when the file is there already (keys)
+};
+
+// Why a read gave nothing. Only a file that was read and found wrong is damaged; one that could
+// not be read at all (permissions, a folder in its place) is left where it is.
+enum class FileReadError { None, Missing, NotAFile, NoPermission, TooLarge, Failed };
+
+struct FileRead {
+    std::optional<std::vector<uint8_t>> data;
+    FileReadError error = FileReadError::None;
+    std::string message;  // the system's words, for a log line
 };
 
 class Files {
@@ -33,6 +45,8 @@ public:
         return WriteAtomic(path, text, WriteOptions{});
     }
 
+    // The bytes, or why there are none.
+    static FileRead Read(const std::filesystem::path& path, size_t maxBytes = DefaultReadLimit);
     // Nothing when the file is missing, unreadable or larger than the limit.
     static std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path,
                                                        size_t maxBytes = DefaultReadLimit);
@@ -46,6 +60,11 @@ public:
     // Renames a file out of the way ("name.corrupt", then "name.corrupt-2", ...); returns the new path.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                           std::string_view suffix);
+    // "<name>.prev": the generation before the current one, kept by keepPrevious.
+    static std::filesystem::path PreviousPath(const std::filesystem::path& path);
+    // Removes the temporary files that interrupted writes of earlier runs left in the folder
+    // (not those of a process still running); returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
     // Deletes a whole folder, but only one that carries `markerFile` and is not the root, the home
     // folder or an empty path.
     static bool DeleteTree(const std::filesystem::path& folder, std::string_view markerFile);

@@ -1,7 +1,12 @@
 #pragma once
 // The preference store: a plain section (ints, floats, strings) and an encrypted section (strings)
 // kept apart, because a few keys exist in both. The whole store is one file sealed with
-// AES-256-GCM under a per-install key and written atomically on every Save.
+// AES-256-GCM under a per-install key and written atomically on every Save; the generation
+// before is kept beside it ("prefs.dat.prev") and read when the current one is damaged.
+//
+// Nothing the player saved is ever replaced on a guess: the key file is never overwritten, and
+// a store that cannot be opened safely (no permission, a missing or unusable key, a file made
+// with another key) is left as it is while the game runs on defaults and refuses every save.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -20,12 +25,16 @@ public:
     // gives one).
     PrefsStore(std::filesystem::path file, std::filesystem::path keyFile);
 
-    // Reads the file; a missing file is an empty store. A file that cannot be read or
-    // authenticated is moved aside (".corrupt") and logged, and the store starts empty.
+    // Reads the file; a missing file is an empty store. A damaged file is moved aside
+    // (".corrupt") and the previous generation read in its place; every outcome but a clean
+    // read is one log line.
     void Load();
+    // False when nothing was written: the disk failed, or the store is not to be saved (Problem).
     bool Save();
     // Benchmarks measure the save path without the disk flush.
     void SetFlushToDisk(bool on) { flushToDisk_ = on; }
+    // Why this store refuses to save, when it does.
+    const std::optional<std::string>& Problem() const { return problem_; }
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -47,15 +56,31 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    bool EnsureKey();
+    enum class KeyState { Ready, Missing, Unusable };
+    enum class Opened { Ok, Missing, Unreadable, Damaged, OtherKey };
+    struct Contents {
+        Opened state = Opened::Missing;
+        std::string why;
+        std::map<std::string, Value> plain;
+        std::map<std::string, std::string> secure;
+    };
+
+    KeyState ReadKey(std::string& why);
+    bool CreateKey();
+    Contents Open(const std::filesystem::path& path) const;
+    void Use(Contents&& contents);
+    void Refuse(const std::string& why);
     std::vector<uint8_t> SerializeBody() const;
-    bool ParseBody(const std::vector<uint8_t>& body);
+    static bool ParseBody(const std::vector<uint8_t>& body, Contents& out);
 
     std::filesystem::path file_;
     std::filesystem::path keyFile_;
     std::vector<uint8_t> key_;
     std::map<std::string, Value> plain_;
     std::map<std::string, std::string> secure_;
+    std::optional<std::string> problem_;
+    bool loaded_ = false;
+    bool currentIsGood_ = false;  // the file on disk is one this store read or wrote
     bool flushToDisk_ = true;
 };
 

@@ -57,6 +57,7 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     std::string postBody;
     size_t cap = 0;
+    int redirects = 0;
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -112,9 +113,9 @@ bool Configure(Transfer& t, const Options& o) {
 
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
+    // Redirects are followed here (NextHop), not by curl: curl would resend a form to any host
+    // and drop to http.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Roadvex");
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
@@ -150,6 +151,81 @@ bool Configure(Transfer& t, const Options& o) {
     }
     if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
     return true;
+}
+
+// "https://host:443": what decides whether a form may go on to a redirect's target.
+std::string Origin(const std::string& url) {
+    CURLU* u = curl_url();
+    std::string out;
+    if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char *scheme = nullptr, *host = nullptr, *port = nullptr;
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
+        curl_url_get(u, CURLUPART_HOST, &host, 0);
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT);
+        if (scheme && host) out = std::string(scheme) + "://" + host + ":" + (port ? port : "");
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    if (u) curl_url_cleanup(u);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+enum class Hop { Done, Follow, Refused };
+
+// Looks at a finished exchange: an answer to keep, a redirect to follow (the request is
+// rewritten for it) or a redirect refused (the response says why).
+Hop NextHop(Transfer& t) {
+    constexpr int kMaxRedirects = 8;
+    long status = t.response.statusCode;
+    if (t.response.isNetworkError || !t.request.followRedirects) return Hop::Done;
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return Hop::Done;
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location || !*location) return Hop::Done;
+    std::string target = location;
+    auto refuse = [&](const std::string& why) {
+        t.response = WebResponse{};
+        t.response.isNetworkError = true;
+        t.response.statusCode = status;
+        t.response.error = "redirect to " + Redactor::Url(target) + " refused: " + why;
+        return Hop::Refused;
+    };
+    if (++t.redirects > kMaxRedirects) return refuse("too many redirects");
+    if (Uri::Scheme(target) != "https") return refuse("redirects lead only to https");
+    bool sameOrigin = Origin(target) == Origin(t.request.url);
+    if (t.request.method == HttpMethod::Post) {
+        if (status == 307 || status == 308) {
+            // These keep the method and the body: the form goes nowhere it was not sent to.
+            if (!sameOrigin) return refuse("a form is not sent on to another host");
+        } else {
+            t.request.method = HttpMethod::Get;
+            t.request.form = WebForm();
+        }
+    }
+    if (!sameOrigin) {
+        // Credentials meant for one host stay with it.
+        std::erase_if(t.request.headers, [](auto& h) {
+            std::string name = h.first;
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            return name == "authorization" || name == "cookie";
+        });
+    }
+    t.request.url = target;
+    return Hop::Follow;
+}
+
+// Readies a transfer for its next hop: a fresh handle for the rewritten request.
+bool Rearm(Transfer& t, const Options& o) {
+    if (t.headerList) curl_slist_free_all(t.headerList);
+    t.headerList = nullptr;
+    if (t.easy) curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+    t.postBody.clear();
+    t.errorText[0] = 0;
+    t.response = WebResponse{};
+    return Configure(t, o);
 }
 
 void Finish(Transfer& t, CURLcode code) {
@@ -295,6 +371,11 @@ void WebClient::Pump() {
             if (it == impl_->active.end()) continue;
             Finish(*raw, code);
             curl_multi_remove_handle(impl_->multi, raw->easy);
+            if (NextHop(*raw) == Hop::Follow) {
+                if (Rearm(*raw, impl_->Snapshot()) && curl_multi_add_handle(impl_->multi, raw->easy) == CURLM_OK) continue;
+                raw->response.isNetworkError = true;
+                raw->response.error = "could not follow the redirect";
+            }
             finished.push_back(std::move(it->second));
             impl_->active.erase(it);
         }
@@ -328,7 +409,16 @@ WebResponse WebClient::SendBlocking(const WebRequest& request) const {
         t.response.isNetworkError = true;
         t.response.error = "could not start the request";
     } else {
-        Finish(t, curl_easy_perform(t.easy));
+        auto options = impl_->Snapshot();
+        for (;;) {
+            Finish(t, curl_easy_perform(t.easy));
+            if (NextHop(t) != Hop::Follow) break;
+            if (!Rearm(t, options)) {
+                t.response.isNetworkError = true;
+                t.response.error = "could not follow the redirect";
+                break;
+            }
+        }
     }
     LogOutcome(t.request, t.response);
     return std::move(t.response);

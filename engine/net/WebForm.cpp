@@ -16,6 +16,6 @@ std::string WebForm::Encode() const {
     return out;
 }
 
-std::string WebForm::EncodeForLog() const { return Redactor::Query(Encode()); }
+std::string WebForm::EncodeForLog() const { return Redactor::FormForLog(Encode()); }
 
 } // namespace Engine::Net

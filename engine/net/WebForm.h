@@ -22,7 +22,7 @@ public:
 
     // name=value pairs joined by "&", both sides percent-encoded.
     std::string Encode() const;
-    // The same, with the values of secret-looking fields replaced, for log lines.
+    // The field names alone, every value masked, for log lines.
     std::string EncodeForLog() const;
 
 private:

@@ -18,6 +18,9 @@ struct WebRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     double timeoutSeconds = 0;  // 0 keeps the client's default
     size_t maxBodyBytes = 0;    // 0 keeps the client's cap
+    // Redirects lead only to https, and a form is never sent on to another host. Account
+    // requests turn them off altogether: their 3xx answer comes back as it is.
+    bool followRedirects = true;
 
     static WebRequest Get(std::string url, double timeoutSeconds = 0) {
         return {HttpMethod::Get, std::move(url), {}, {}, timeoutSeconds};

@@ -10,28 +10,10 @@
 
 namespace Engine {
 
-namespace {
-std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> r;
-    return r;
-}
-void Remove(ParticleSystem* p) {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), p), r.end());
-}
-} // namespace
+ParticleSystem::~ParticleSystem() = default;
 
-ParticleSystem::~ParticleSystem() { Remove(this); }
-const std::vector<ParticleSystem*>& ParticleSystem::All() { return Registry(); }
-
-void ParticleSystem::Awake() {
-    if (!registered_) Registry().push_back(this), registered_ = true;
-}
-
-void ParticleSystem::OnDestroy() {
-    Remove(this);
-    registered_ = false;
-}
+void ParticleSystem::Awake() { RegisterBillboards(); }
+void ParticleSystem::OnDestroy() { UnregisterBillboards(); }
 
 void ParticleSystem::Start() {
     if (main.playOnAwake && !startedOnce_) Play();
@@ -196,6 +178,45 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
     return main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : transform()->TransformPoint(p.position);
+}
+
+bool ParticleSystem::HasBillboards() const {
+    return IsAlive() && isActiveAndEnabled() && renderer.enabled && !particles_.empty();
+}
+
+int ParticleSystem::BillboardLayer() const { return gameObject()->layer(); }
+
+Vector3 ParticleSystem::BillboardOrigin() const { return transform()->position(); }
+
+int ParticleSystem::AppendBillboards(const BillboardView& view, std::vector<BillboardVertex>& out) const {
+    bool stretch = renderer.renderMode == ParticleSystemRenderMode::Stretch;
+    out.reserve(out.size() + particles_.size() * 6);
+    for (const Particle& pt : particles_) {
+        Vector3 c = WorldPosition(pt);
+        Color col = pt.startColor * view.tint;
+        float hs = pt.startSize * 0.5f;
+        Vector3 a0, a1, a2, a3;
+        if (stretch) {
+            Vector3 vel = main.simulationSpace == ParticleSystemSimulationSpace::World ? pt.velocity
+                                                                                      : transform()->TransformDirection(pt.velocity);
+            float speed = vel.magnitude();
+            Vector3 axis = speed > 1e-4f ? vel / speed : view.cameraUp;
+            float len = pt.startSize * renderer.lengthScale + speed * renderer.velocityScale;
+            Vector3 side = Vector3::Cross(axis, (c - view.cameraPosition)).normalized() * hs;
+            Vector3 tail = c - axis * len;
+            a0 = tail - side, a1 = tail + side, a2 = c + side, a3 = c - side;
+        } else {
+            Vector3 r = view.cameraRight * hs, u = view.cameraUp * hs;
+            a0 = c - r - u, a1 = c + r - u, a2 = c + r + u, a3 = c - r + u;
+        }
+        out.push_back({a0, Vector2(0, 0), col});
+        out.push_back({a1, Vector2(1, 0), col});
+        out.push_back({a2, Vector2(1, 1), col});
+        out.push_back({a0, Vector2(0, 0), col});
+        out.push_back({a2, Vector2(1, 1), col});
+        out.push_back({a3, Vector2(0, 1), col});
+    }
+    return static_cast<int>(particles_.size());
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/BillboardSource.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ struct ParticleBurst {
     float repeatInterval = 1;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public BillboardSource {
     ROADVEX_TYPE(ParticleSystem)
 public:
     ~ParticleSystem() override;
@@ -100,7 +101,12 @@ public:
 
     void SetRandomSeed(uint32_t seed) { rng_ = seed ? seed : 1; }
 
-    static const std::vector<ParticleSystem*>& All();
+    // Drawing: one quad per particle, facing the camera or stretched along the velocity.
+    bool HasBillboards() const override;
+    int BillboardLayer() const override;
+    Vector3 BillboardOrigin() const override;
+    MaterialPtr BillboardMaterial() const override { return renderer.material; }
+    int AppendBillboards(const BillboardView& view, std::vector<BillboardVertex>& out) const override;
 
 public:
     // Lifecycle.
@@ -118,7 +124,6 @@ private:
     float time_ = 0, emitAccumulator_ = 0;
     std::vector<int> burstsDone_;
     uint32_t rng_ = 0x9E3779B9u;
-    bool registered_ = false;
 };
 
 } // namespace Engine

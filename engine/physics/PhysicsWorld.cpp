@@ -13,6 +13,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -77,7 +78,9 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider* c, const Vector3& sc
     return std::make_unique<btSphereShape>(0.5f);
 }
 
-void Deliver(Collider* at, const std::function<void(Component&)>& call) {
+} // namespace
+
+void PhysicsWorld::Deliver(Collider* at, const std::function<void(Component&)>& call) {
     std::vector<Ref<Component>> targets;
     auto add = [&](GameObject* go) {
         if (!go || !go->IsAlive()) return;
@@ -98,6 +101,8 @@ void Deliver(Collider* at, const std::function<void(Component&)>& call) {
         }
     }
 }
+
+namespace {
 
 Vector3 VelocityOf(Collider* c) {
     auto* w = PhysicsWorld::IfExists();
@@ -158,6 +163,10 @@ PhysicsWorld::PhysicsWorld() {
     hookId_ = Runtime::AddHook(HookPhase::FixedStep, [] {
         if (auto* w = IfExists(); w && w->autoSimulation) w->Step(Time::fixedDeltaTime());
     });
+    // Pointer notices for colliders, once the UI has read this frame's pointer (-50).
+    Runtime::AddHook(HookPhase::FrameBegin, [] {
+        if (IfExists()) ColliderPointer::Update();
+    }, -40);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -3,6 +3,7 @@
 // place that names Bullet.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     void ApplySleepThreshold(Rigidbody* rb);
 
     void Step(float dt);
+    // Calls `call` on every component of the collider's object and of its body's object; a
+    // throwing callback is logged and the others still run.
+    static void Deliver(Collider* at, const std::function<void(Component&)>& call);
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
     void RefreshFilters();  // the layer matrix changed
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/ImageCodec.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -16,6 +17,8 @@ namespace {
 struct State {
     std::unique_ptr<RenderDevice> device = std::make_unique<NullRenderDevice>();
     RenderStats stats;
+    FrameBuilder builder;
+    FrameDescription frame;  // kept: its lists keep their storage from frame to frame
 };
 // Never freed: texture and mesh destructors may still run during static teardown.
 State& S() {
@@ -32,15 +35,34 @@ void Graphics::SetDevice(std::unique_ptr<RenderDevice> d) {
 
 void Graphics::UseNullDevice() { SetDevice(nullptr); }
 
+void Graphics::SetTargetSize(int width, int height) {
+    targetWidth_ = width;
+    targetHeight_ = height;
+}
+
 void Graphics::Install() {
-    Runtime::AddHook(HookPhase::Render, [] { S().device->RenderScene(S().stats); ++S().stats.frames; }, 0);
-    Runtime::AddHook(HookPhase::GUI, [] { S().device->Render2D(S().stats); }, 1000);
+    Runtime::AddHook(HookPhase::Render, [] { DrawScene(); ++S().stats.frames; }, 0);
+    Runtime::AddHook(HookPhase::GUI, [] { Draw2D(); }, 1000);
 }
 
 void Graphics::RenderFrame() {
-    S().device->RenderScene(S().stats);
-    S().device->Render2D(S().stats);
+    DrawScene();
+    Draw2D();
     ++S().stats.frames;
+}
+
+void Graphics::DrawScene() {
+    State& s = S();
+    // The null renderer needs visibility only; the draw lists would go unread.
+    s.builder.Build(s.frame, s.stats, !s.device->isNull());
+    s.device->DrawScene(s.frame, s.stats);
+}
+
+void Graphics::Draw2D() {
+    State& s = S();
+    s.stats.quads2D = static_cast<int>(SpriteBatch::QuadCount());
+    s.device->Draw2D(Frame2D{targetWidth_, targetHeight_, SpriteBatch::Vertices(), SpriteBatch::Runs()}, s.stats);
+    SpriteBatch::Clear();
 }
 
 const RenderStats& Graphics::stats() { return S().stats; }

@@ -1,12 +1,16 @@
 #pragma once
 // The renderer front: which backend draws (OpenGL or the null renderer), the frame's render and
 // GUI passes hooked into the frame loop, read-back for screenshots, and GPU resource release.
+// Each frame the front end describes what to draw (FrameBuilder); the backend only draws that.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+struct Frame2D;
+struct FrameDescription;
 
 struct RenderStats {
     int frames = 0;
@@ -23,11 +27,11 @@ public:
     virtual ~RenderDevice() = default;
     virtual std::string name() const = 0;
     virtual bool isNull() const = 0;
-    // Draws every camera's view of the scene.
-    virtual void RenderScene(RenderStats& stats) = 0;
+    // Draws every camera's view as described; adds its draw calls, triangles and particles to `stats`.
+    virtual void DrawScene(const FrameDescription& frame, RenderStats& stats) = 0;
     // Draws the frame's queued 2D quads over it.
-    virtual void Render2D(RenderStats& stats) = 0;
-    // Top-down RGBA8 of the whole framebuffer; false when there is none.
+    virtual void Draw2D(const Frame2D& frame, RenderStats& stats) = 0;
+    // Top-down RGBA8 of the last frame drawn; false when there is none.
     virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
     virtual void ReleaseTexture(uint64_t id) {}
     virtual void ReleaseMesh(uint64_t id) {}
@@ -43,6 +47,11 @@ public:
     static void SetDevice(std::unique_ptr<RenderDevice> device);
     static void UseNullDevice();
     static bool isNull() { return device().isNull(); }
+
+    // The size in pixels of what the renderer draws into (the screen sets it).
+    static int targetWidth() { return targetWidth_; }
+    static int targetHeight() { return targetHeight_; }
+    static void SetTargetSize(int width, int height);
 
     // Adds the render and GUI passes to the frame loop (again after every Runtime::Reset).
     static void Install();
@@ -62,6 +71,11 @@ public:
     // Called from Texture and Mesh destructors.
     static void ReleaseTexture(uint64_t id);
     static void ReleaseMesh(uint64_t id);
+
+private:
+    static void DrawScene();
+    static void Draw2D();
+    static inline int targetWidth_ = 1280, targetHeight_ = 720;
 };
 
 } // namespace Engine

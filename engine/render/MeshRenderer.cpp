@@ -1,9 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Frustum.h"
 
 namespace Engine {
 
@@ -15,14 +14,7 @@ MeshPtr MeshRenderer::DrawnMesh() const {
 Bounds MeshRenderer::bounds() const {
     auto mesh = DrawnMesh();
     if (!mesh) return Renderer::bounds();
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    const Bounds& b = mesh->bounds();
-    Vector3 c = m.MultiplyPoint3x4(b.center);
-    Vector3 e = b.extents;
-    Vector3 ext(std::abs(m(0, 0)) * e.x + std::abs(m(0, 1)) * e.y + std::abs(m(0, 2)) * e.z,
-                std::abs(m(1, 0)) * e.x + std::abs(m(1, 1)) * e.y + std::abs(m(1, 2)) * e.z,
-                std::abs(m(2, 0)) * e.x + std::abs(m(2, 1)) * e.y + std::abs(m(2, 2)) * e.z);
-    return Bounds(c, ext * 2.0f);
+    return WorldBounds(transform()->localToWorldMatrix(), mesh->bounds());
 }
 
 bool MeshRenderer::DrawData(MeshPtr& mesh, Matrix4x4& model) {

@@ -1,6 +1,6 @@
 #pragma once
-// The renderer of headless runs and tests: same interfaces, no GL. It walks what a frame would
-// draw so counts and visibility flags behave as with the real renderer.
+// The renderer of headless runs and tests: same interfaces, no GL. The front end culls for it as
+// for the real renderer, so counts and visibility flags are the same; it draws nothing.
 #include "engine/render/Graphics.h"
 
 namespace Engine {
@@ -9,8 +9,8 @@ class NullRenderDevice : public RenderDevice {
 public:
     std::string name() const override { return "Null"; }
     bool isNull() const override { return true; }
-    void RenderScene(RenderStats& stats) override;
-    void Render2D(RenderStats& stats) override;
+    void DrawScene(const FrameDescription&, RenderStats&) override {}
+    void Draw2D(const Frame2D&, RenderStats&) override {}
     bool ReadPixels(int&, int&, std::vector<uint8_t>&) override { return false; }
 };
 

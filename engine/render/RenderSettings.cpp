@@ -7,6 +7,18 @@ Color RenderSettings::EffectiveAmbient() {
     return Color(c.r * ambientIntensity, c.g * ambientIntensity, c.b * ambientIntensity, 1);
 }
 
+SkyLook RenderSettings::CurrentSkyLook() {
+    SkyLook l;
+    if (skyLookSource && skyLookSource(l)) return l;
+    if (skybox) {
+        Color tint = skybox->GetColor("_Tint", Color::white());
+        float exposure = skybox->GetFloat("_Exposure", 1);
+        for (Color* c : {&l.zenith, &l.horizon, &l.ground, &l.sunColor, &l.cloudColor})
+            *c = Color(c->r * tint.r * exposure, c->g * tint.g * exposure, c->b * tint.b * exposure, 1);
+    }
+    return l;
+}
+
 void RenderSettings::Reset() {
     fog = false;
     fogMode = FogMode::Exponential;

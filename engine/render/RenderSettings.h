@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/SkyLook.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -38,6 +39,12 @@ public:
 
     // The ambient colour the renderer uses this frame.
     static Color EffectiveAmbient();
+
+    // The sky system fills in its look and answers true while one is running. It is code, not
+    // scene state: Reset leaves it in place.
+    static inline bool (*skyLookSource)(SkyLook& out) = nullptr;
+    // The dome drawn this frame: the sky system's look, else a clear noon tinted by the skybox material.
+    static SkyLook CurrentSkyLook();
     static void Reset();
 };
 

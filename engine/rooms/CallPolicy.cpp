@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/io/Files.h"
 
 namespace Engine::Rooms {
 
 std::optional<CallPolicy> CallPolicy::Parse(const std::string& text, std::string& error) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto doc = ParseJson(text, nullptr, "call policy").value_or(Json());
+    if (!doc.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }

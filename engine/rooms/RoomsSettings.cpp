@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/io/Files.h"
 
 namespace Engine::Rooms {
@@ -12,8 +13,8 @@ std::optional<RoomsSettings> RoomsSettings::LoadFile(const std::string& path, st
         error = "cannot read " + path;
         return std::nullopt;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto doc = ParseJson(*text, nullptr, "rooms settings").value_or(Json());
+    if (!doc.is_object()) {
         error = path + " is not a JSON object";
         return std::nullopt;
     }

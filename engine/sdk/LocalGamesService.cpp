@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Sdk {
@@ -122,7 +123,7 @@ std::map<std::string, long long> LocalGamesService::LoadScores() const {
     std::map<std::string, long long> scores;
     auto text = boards_.Read(kLeaderboardFile);
     if (!text) return scores;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = ParseJson(*text, nullptr, "leaderboards").value_or(Json());
     if (!doc.is_object()) {
         Debug::LogWarning("Leaderboard file is unreadable; starting from no scores");
         return scores;

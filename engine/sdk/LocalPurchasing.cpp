@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Sdk {
@@ -53,7 +54,7 @@ void LocalPurchasing::Load() {
     records_.clear();
     auto text = store_.Read(kOwnedFile);
     if (!text) return;
-    json doc = json::parse(*text, nullptr, false);
+    json doc = ParseJson(*text, nullptr, "owned products").value_or(json());
     if (!doc.is_array()) {
         // Keep the file for a look later; nothing owned is granted from it, and nothing is lost.
         auto aside = store_.MoveAside(kOwnedFile);

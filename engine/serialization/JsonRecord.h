@@ -1,6 +1,7 @@
 #pragma once
 // Whole records to and from JSON text. The literal null means "no record"; text that is not
 // JSON, or not an object, is an error the caller decides about.
+#include "engine/core/Json.h"
 #include "engine/serialization/JsonReader.h"
 #include "engine/serialization/JsonWriter.h"
 
@@ -29,12 +30,14 @@ public:
     static JsonParsed<T> FromText(std::string_view text, const std::string& name) {
         JsonParsed<T> out;
         if (IsBlank(text)) return out;
-        nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-        if (doc.is_discarded()) {
+        std::string why;
+        auto parsed = ParseJson(text, &why, name);
+        if (!parsed) {
             out.error = true;
-            out.message = "not valid JSON";
+            out.message = why;
             return out;
         }
+        const nlohmann::json& doc = *parsed;
         if (doc.is_null()) return out;
         if (!doc.is_object()) {
             out.error = true;

@@ -75,22 +75,17 @@ std::tm SkyCycle::DateTime() const {
 
 Sky* Sky::instance() { return gInstance && gInstance->IsAlive() ? gInstance : nullptr; }
 
-SkyLook Sky::CurrentLook() {
-    Sky* s = instance();
-    if (s && s->isActiveAndEnabled()) return s->look_;
-    // No sky system: a clear noon dome, tinted by the scene's skybox material when it has one.
-    SkyLook l;
-    if (const MaterialPtr& box = RenderSettings::skybox) {
-        Color tint = box->GetColor("_Tint", Color::white());
-        float exposure = box->GetFloat("_Exposure", 1);
-        for (Color* c : {&l.zenith, &l.horizon, &l.ground, &l.sunColor, &l.cloudColor})
-            *c = Color(c->r * tint.r * exposure, c->g * tint.g * exposure, c->b * tint.b * exposure, 1);
-    }
-    return l;
-}
+SkyLook Sky::CurrentLook() { return RenderSettings::CurrentSkyLook(); }
 
 void Sky::Awake() {
     gInstance = this;
+    // The renderer asks for the look of whichever sky is running when it draws.
+    RenderSettings::skyLookSource = [](SkyLook& out) {
+        Sky* s = instance();
+        if (!s || !s->isActiveAndEnabled()) return false;
+        out = s->look_;
+        return true;
+    };
     auto* sunGo = GameObject::Create("Sun", transform());
     auto* light = sunGo->AddComponent<Light>();
     light->type = LightType::Directional;

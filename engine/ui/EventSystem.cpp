@@ -22,7 +22,7 @@ namespace {
 struct State {
     std::vector<Ref<GraphicRaycaster>> raycasters;
     std::vector<Ref<KeyBinding>> bindings;
-    Ref<GameObject> hovered, pressed, clickTarget, dragTarget, selected, lastClick;
+    Ref<GameObject> hovered, pressed, clickTarget, dragTarget, dragOver, selected, lastClick;
     PointerEventData data;
     bool down = false;
     double lastClickTime = -10;
@@ -48,10 +48,30 @@ State& Live() {
     return s;
 }
 
+// Every handler of the notice on the object hears it (a button and a relay beside it both get the
+// click); an object without one passes it up to the nearest that has.
 template <class F>
 void Send(GameObject* go, unsigned ev, F&& fn) {
     if (!go) return;
-    if (auto* h = EventSystem::FindHandler(go, ev)) fn(*h);
+    std::vector<Ref<Component>> here;
+    for (auto& c : go->components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && (h->HandledEvents() & ev)) here.emplace_back(c.get());
+    if (here.empty()) {
+        if (auto* h = EventSystem::FindHandler(go, ev)) fn(*h);
+        return;
+    }
+    for (auto& r : here)
+        if (r && r->enabled())
+            if (auto* h = dynamic_cast<PointerHandler*>(r.Get()); h && (h->HandledEvents() & ev)) fn(*h);
+}
+
+// The object a drag is passing over; the old one hears the drag leave before the new one hears it come.
+void SetDragOver(State& s, GameObject* go) {
+    if (s.dragOver.Get() == go) return;
+    Ref<GameObject> old = s.dragOver;
+    s.dragOver = Ref<GameObject>(go);
+    if (old) Send(old.Get(), kDragOut, [&](PointerHandler& h) { h.OnDragOut(s.data); });
+    if (go) Send(go, kDragOver, [&](PointerHandler& h) { h.OnDragOver(s.data); });
 }
 } // namespace
 
@@ -87,7 +107,7 @@ int EventSystem::RaycasterCount() {
     return n;
 }
 
-GameObject* EventSystem::RaycastAt(Vector2 screenPoint) {
+GameObject* EventSystem::RaycastAt(Vector2 screenPoint, const GameObject* ignore) {
     std::vector<GraphicRaycaster*> list;
     for (auto& r : Live().raycasters)
         if (r && r->isActiveAndEnabled() && r->canvas() && r->canvas()->Visible()) list.push_back(r.Get());
@@ -95,7 +115,7 @@ GameObject* EventSystem::RaycastAt(Vector2 screenPoint) {
     std::reverse(list.begin(), list.end());
     std::stable_sort(list.begin(), list.end(), [](GraphicRaycaster* a, GraphicRaycaster* b) { return a->canvas()->sortingOrder > b->canvas()->sortingOrder; });
     for (auto* r : list)
-        if (GameObject* hit = r->Raycast(UISystem::ToUISpace(screenPoint))) return hit;
+        if (GameObject* hit = r->Raycast(UISystem::ToUISpace(screenPoint), ignore)) return hit;
     return nullptr;
 }
 
@@ -132,6 +152,13 @@ void EventSystem::PointerMove(Vector2 p) {
             Send(s.dragTarget.Get(), kBeginDrag, [&](PointerHandler& h) { h.OnBeginDrag(s.data); });
         }
         if (s.data.dragging && s.dragTarget) Send(s.dragTarget.Get(), kDrag, [&](PointerHandler& h) { h.OnDrag(s.data); });
+    }
+    if (s.data.dragging) {
+        // What lies under the dragged object, which usually follows the pointer.
+        GameObject* overOwner = nullptr;
+        FindHandler(RaycastAt(p, s.dragTarget.Get()), kDragOver | kDragOut, &overOwner);
+        if (overOwner == s.dragTarget.Get()) overOwner = nullptr;
+        SetDragOver(s, overOwner);
     }
 }
 
@@ -179,6 +206,8 @@ void EventSystem::PointerUp(Vector2 p) {
         s.data.clickCount = s.clickCount;
         Send(clickOwner, kClick, [&](PointerHandler& h) { h.OnPointerClick(s.data); });
     }
+    // A drop leaves the object it was over, so every drag-over gets its drag-out.
+    SetDragOver(s, nullptr);
     if (wasDragging && s.dragTarget) Send(s.dragTarget.Get(), kEndDrag, [&](PointerHandler& h) { h.OnEndDrag(s.data); });
     s.data.dragging = false;
     s.pressed = nullptr;

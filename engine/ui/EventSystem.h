@@ -21,8 +21,8 @@ public:
     static void RemoveRaycaster(GraphicRaycaster* r);
     static int RaycasterCount();
 
-    // Topmost object under a point in screen pixels (y down).
-    static GameObject* RaycastAt(Vector2 screenPoint);
+    // Topmost object under a point in screen pixels (y down), looking through `ignore` and below.
+    static GameObject* RaycastAt(Vector2 screenPoint, const GameObject* ignore = nullptr);
 
     static void PointerMove(Vector2 screenPoint);
     static void PointerDown(Vector2 screenPoint);

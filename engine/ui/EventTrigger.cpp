@@ -13,6 +13,8 @@ unsigned EventTrigger::HandledEvents() const {
     if (!onSelect.Empty()) e |= kSelect;
     if (!onDeselect.Empty()) e |= kDeselect;
     if (!onBeginDrag.Empty() || !onDrag.Empty() || !onEndDrag.Empty()) e |= kBeginDrag | kDrag | kEndDrag;
+    if (!onDragOver.Empty()) e |= kDragOver;
+    if (!onDragOut.Empty()) e |= kDragOut;
     return e;
 }
 

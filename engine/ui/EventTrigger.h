@@ -1,6 +1,6 @@
 #pragma once
-// Scene-wired widget notices: hover, press, select, click, double click and drags, each with the
-// pointer's screen position.
+// Scene-wired widget notices: hover, press, select, click, double click, drags and another object
+// dragged over or out of this one, each with the pointer's screen position.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandler.h"
@@ -10,7 +10,7 @@ namespace Engine::UI {
 class EventTrigger : public Component, public PointerHandler {
     ROADVEX_TYPE(EventTrigger)
 public:
-    Event<const PointerEventData&> onHover, onExit, onPress, onRelease, onClick, onDoubleClick, onBeginDrag, onDrag, onEndDrag;
+    Event<const PointerEventData&> onHover, onExit, onPress, onRelease, onClick, onDoubleClick, onBeginDrag, onDrag, onEndDrag, onDragOver, onDragOut;
     Event<> onSelect, onDeselect;
 
     unsigned HandledEvents() const override;
@@ -27,6 +27,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override { onBeginDrag.Invoke(e); }
     void OnDrag(const PointerEventData& e) override { onDrag.Invoke(e); }
     void OnEndDrag(const PointerEventData& e) override { onEndDrag.Invoke(e); }
+    void OnDragOver(const PointerEventData& e) override { onDragOver.Invoke(e); }
+    void OnDragOut(const PointerEventData& e) override { onDragOut.Invoke(e); }
 };
 
 } // namespace Engine::UI

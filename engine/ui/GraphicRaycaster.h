@@ -12,8 +12,9 @@ class Canvas;
 class GraphicRaycaster : public Component {
     ROADVEX_TYPE(GraphicRaycaster)
 public:
-    // The topmost hit-testable graphic's object under the point (UI space), or none.
-    GameObject* Raycast(Vector2 screenPoint) const;
+    // The topmost hit-testable graphic's object under the point (UI space), or none. Graphics
+    // on `ignore` or below it are looked through.
+    GameObject* Raycast(Vector2 screenPoint, const GameObject* ignore = nullptr) const;
     Canvas* canvas() const;
     void OnEnable() override;
     void OnDisable() override;

@@ -24,6 +24,8 @@ struct PointerEventData {
 enum PointerEvents : unsigned {
     kEnter = 1, kExit = 2, kDown = 4, kUp = 8, kClick = 16, kSelect = 32, kDeselect = 64,
     kBeginDrag = 128, kDrag = 256, kEndDrag = 512, kKeys = 1024,
+    // Sent to the object under a drag that is not the dragged one (`pointerDrag`).
+    kDragOver = 2048, kDragOut = 4096,
 };
 
 class PointerHandler {
@@ -40,6 +42,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    virtual void OnDragOver(const PointerEventData&) {}
+    virtual void OnDragOut(const PointerEventData&) {}
     // Keys and typed text reach the selected object; true when the key was used.
     virtual bool OnKey(KeyCode key) { return false; }
     virtual void OnTextInput(const std::string& utf8) {}

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/math/Rect.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 
@@ -13,8 +14,9 @@ enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeL
 
 class Screen {
 public:
-    static int width() { return width_; }
-    static int height() { return height_; }
+    // The size the renderer draws at: one number, kept by the renderer.
+    static int width() { return Graphics::targetWidth(); }
+    static int height() { return Graphics::targetHeight(); }
     static float dpi() { return dpi_; }
     static bool fullScreen() { return fullScreen_; }
     static void SetFullScreen(bool on);
@@ -38,7 +40,6 @@ public:
     static void Reset();
 
 private:
-    static inline int width_ = 1280, height_ = 720;
     static inline float dpi_ = 96;
     static inline bool fullScreen_ = false;
     static inline Rect safeArea_;

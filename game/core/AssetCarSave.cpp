@@ -45,15 +45,19 @@ void AssetCarSave::SetObjectData(const Engine::RecordObject& info) {
     GetValue::MyGetObject(info, upgrades, "upgrades");
 }
 
-void AssetCarSave::Save(bool saveCloud) {
+bool AssetCarSave::Save(bool saveCloud) {
     auto blob = StSerializer::SerializeObj(*this);
-    StPlayerPrefs::Set(FileName(), blob);
+    bool file = StPlayerPrefs::Set(FileName(), blob);
     Player::ins().mnCarSave[id] = blob;
-    Player::Save(saveCloud, false);
+    bool record = Player::Save(saveCloud, false);
+    return file && record;
 }
 
 AssetCarSave& AssetCarSave::Load() {
-    std::optional<std::vector<uint8_t>> blob = StPlayerPrefs::Get(FileName());
+    std::optional<std::vector<uint8_t>> blob = StPlayerPrefs::GetChecked(FileName(), [this](const auto& bytes) {
+        AssetCarSave probe(id);
+        return StSerializer::DeserializeInto(bytes, probe) && probe.id == id;
+    });
     auto& map = Player::ins().mnCarSave;
     if (auto it = map.find(id); it != map.end()) {
         if (!it->second) return *this;  // an entry that holds nothing cannot be read: keep the save

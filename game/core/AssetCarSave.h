@@ -27,7 +27,8 @@ public:
 
     std::string FileName() const { return "CarSave_" + std::to_string(id); }
 
-    void Save(bool saveCloud);
+    // False when the car file or the player record did not reach the disk.
+    bool Save(bool saveCloud);
     // The copy in the player record wins over the file; a blob that cannot be read, or that
     // carries another car's id, leaves this save as it was.
     AssetCarSave& Load();

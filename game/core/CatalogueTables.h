@@ -24,7 +24,6 @@ class DBM1 : public DBTyped<DBM0> {};
 
 class DBS1 : public DBTyped<DBS0> {
 public:
-    using DBTyped<DBS0>::GetByName;
     AssetMainS* GetByName(uint8_t type, const std::string& assetObjectName) {
         auto* t = Table(type);
         return t ? t->GetByName(assetObjectName) : nullptr;

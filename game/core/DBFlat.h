@@ -96,9 +96,10 @@ protected:
     }
 };
 
-// One flat table per type byte (the parts table: 0 bodies, 1 wheels).
+// One flat table per type byte (the parts table: 0 bodies, 1 wheels). Only lookups by type: a
+// typed table has no cursor of its own and no random draw.
 template <class Flat>
-class DBTyped : public Flat {
+class DBTyped {
 public:
     using Entry = std::remove_pointer_t<decltype(std::declval<Flat&>().GetByID(0))>;
 
@@ -119,9 +120,6 @@ public:
         auto* t = Table(type);
         return t ? t->GetByOrder(step) : nullptr;
     }
-    using Flat::GetByID;
-    using Flat::GetByIndex;
-    using Flat::GetByOrder;
 };
 
 } // namespace Game

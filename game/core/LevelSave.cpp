@@ -34,9 +34,9 @@ void LevelSave::SetObjectData(const Engine::RecordObject& info) {
     GetValue::MyGetObject(info, score, "score");
 }
 
-void LevelSave::Save(bool saveCloud) {
+bool LevelSave::Save(bool saveCloud) {
     Player::ins().mnLevelSave = StSerializer::SerializeObj(*this);
-    Player::Save(saveCloud, false);
+    return Player::Save(saveCloud, false);
 }
 
 LevelSave& LevelSave::Load() {

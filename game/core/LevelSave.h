@@ -19,7 +19,8 @@ public:
     std::optional<std::vector<bool>> unlocked;    // by level id
     std::optional<std::vector<int32_t>> score;    // best score by mission id
 
-    void Save(bool saveCloud);
+    // False when the player record did not reach the disk.
+    bool Save(bool saveCloud);
     LevelSave& Load();
 
     static const Engine::RecordSchema& Schema();

@@ -3,7 +3,8 @@
 // music, which picks a random track whenever the music player falls silent.
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "game/core/AudioSourceX.h"
 #include "utilities/core/SingletonDD.h"
 
 namespace Game {
@@ -11,14 +12,12 @@ namespace Game {
 class MnAudio : public Utilities::SingletonDD<MnAudio> {
     ROADVEX_TYPE(MnAudio)
 public:
-    Engine::Ref<Engine::AudioSource> button;
-    Engine::Ref<Engine::AudioSource> musicSource;
+    // Each plays only while its object is shown and its source enabled.
+    Engine::Ref<AudioSourceX> button;
+    Engine::Ref<AudioSourceX> musicSource;
     std::vector<Engine::AudioClipPtr> musics;
-    Engine::Ref<Engine::AudioSource> cashShot;
-    Engine::Ref<Engine::AudioSource> cashLoop;
-
-    // Plays only when the source's object is active and the source enabled.
-    static void Play(const Engine::Ref<Engine::AudioSource>& source);
+    Engine::Ref<AudioSourceX> cashShot;
+    Engine::Ref<AudioSourceX> cashLoop;
 
     void Start() override;
 

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/window/Screen.h"
+#include "game/core/MnDebug.h"
+#include "game/core/MnPopup.h"
 
 using namespace Engine;
 
@@ -20,11 +22,6 @@ std::string Num(float v) {
 }
 } // namespace
 
-void MnQuality::DebugLog(const std::string& line) {
-    if (debugLog) debugLog(line);
-    else Debug::Log(line);
-}
-
 void MnQuality::Awake() {
     SingletonDD<MnQuality>::Awake();
     AutoQuality();
@@ -37,19 +34,19 @@ void MnQuality::AutoQuality() {
     cpus = SystemInfo::processorCount();
     pixelCount = static_cast<int64_t>(Screen::width()) * Screen::height();
     Score();
-    DebugLog("shaderLevel:" + std::to_string(shaderLevel));
-    DebugLog("vRam:" + std::to_string(vRam));
-    DebugLog("ram:" + std::to_string(ram));
-    DebugLog("cpus:" + std::to_string(cpus));
-    DebugLog("pixelCount:" + std::to_string(pixelCount));
-    DebugLog("shaderScore:" + Num(shaderScore));
-    DebugLog("vRamScore:" + Num(vRamScore));
-    DebugLog("ramScore:" + Num(ramScore));
-    DebugLog("cpuScore:" + Num(cpuScore));
-    DebugLog("hardwareScore:" + Num(hardwareScore));
-    DebugLog("screenScore:" + Num(screenScore));
-    DebugLog("systemScore:" + Num(systemScore));
-    DebugLog("autoLevel:" + std::to_string(autoLevel));
+    MnDebug::Log("shaderLevel:" + std::to_string(shaderLevel));
+    MnDebug::Log("vRam:" + std::to_string(vRam));
+    MnDebug::Log("ram:" + std::to_string(ram));
+    MnDebug::Log("cpus:" + std::to_string(cpus));
+    MnDebug::Log("pixelCount:" + std::to_string(pixelCount));
+    MnDebug::Log("shaderScore:" + Num(shaderScore));
+    MnDebug::Log("vRamScore:" + Num(vRamScore));
+    MnDebug::Log("ramScore:" + Num(ramScore));
+    MnDebug::Log("cpuScore:" + Num(cpuScore));
+    MnDebug::Log("hardwareScore:" + Num(hardwareScore));
+    MnDebug::Log("screenScore:" + Num(screenScore));
+    MnDebug::Log("systemScore:" + Num(systemScore));
+    MnDebug::Log("autoLevel:" + std::to_string(autoLevel));
 }
 
 void MnQuality::Score() {
@@ -77,7 +74,7 @@ int32_t MnQuality::GetQualityLevel(const std::string& name) {
 }
 
 void MnQuality::SetQualityLevelNow(int32_t value) {
-    DebugLog("SetQualityLevelNow:" + std::to_string(value));
+    MnDebug::Log("SetQualityLevelNow:" + std::to_string(value));
     curLevel = value;
     QualitySettings::SetQualityLevel(value, true);
     OnQualityChange.Invoke();
@@ -95,12 +92,15 @@ void MnQuality::SetQualityLevel(int32_t value) {
     auto decline = [self] {
         if (self) self->OnQualityCancel.Invoke();
     };
-    if (!twoButtonPopup) {
+    auto* popup = MnPopup::Find();
+    if (!popup) {
         Debug::LogWarning("MnQuality: no popup to confirm quality level " + std::to_string(value) + "; keeping the present level");
         decline();
         return;
     }
-    twoButtonPopup(Localization::Get("YouMayLosePerformace"), Localization::Get("Accept"), accept, decline);
+    popup->Show({accept}, {decline});
+    if (popup->infoLabel) popup->infoLabel->SetText(Localization::Get("YouMayLosePerformace"));
+    if (popup->acceptLabel) popup->acceptLabel->SetText(Localization::Get("Accept"));
 }
 
 } // namespace Game

@@ -35,20 +35,10 @@ public:
     // "Low" 0, "Medium" 1, "High" 2; any other name 0.
     static int32_t GetQualityLevel(const std::string& name);
     void SetQualityLevelNow(int32_t value);
-    // Above `autoLevel` the player is asked first.
+    // Above `autoLevel` the player is asked first; without a popup the level is declined.
     void SetQualityLevel(int32_t value);
 
-    // The debug log and the two-button popup of the popups manager; the game wires them at
-    // start-up. Without a popup a level above the automatic one is declined.
-    using Popup = std::function<void(const std::string& message, const std::string& acceptLabel,
-                                     std::function<void()> onAccept, std::function<void()> onDecline)>;
-    static inline std::function<void(const std::string&)> debugLog;
-    static inline Popup twoButtonPopup;
-
     void Awake() override;
-
-private:
-    static void DebugLog(const std::string& line);
 };
 
 } // namespace Game

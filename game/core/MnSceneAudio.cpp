@@ -3,13 +3,14 @@
 #include "engine/core/SceneQuery.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnMixer.h"
+#include "game/core/MnPlayer.h"
 #include "game/core/MnTime.h"
 #include "game/core/PlayerSave.h"
 
 namespace Game {
 
 MnSceneAudio::PlayerVolumes MnSceneAudio::CurrentPlayerVolumes() {
-    if (playerVolumes) return playerVolumes();
+    if (auto* player = MnPlayer::Find()) return {player->playerSave.music, player->playerSave.effects};
     PlayerSave save;
     save.Load();
     return {save.music, save.effects};
@@ -20,7 +21,7 @@ void MnSceneAudio::SetNow(bool onlyMusic) {
     float m = music * player.music;
     MnMixer::SetMixer("music", m);
     // A muted music setting switches the music player off, so its loop plays nothing.
-    if (auto* audio = Engine::FindObjectOfType<MnAudio>(true); audio && audio->musicSource) audio->musicSource->SetEnabled(m > 0);
+    if (auto* audio = Engine::FindObjectOfType<MnAudio>(true); audio && audio->musicSource) audio->musicSource->Enable(m > 0);
     if (onlyMusic) return;
     MnMixer::SetMixer("effects", effects * player.effects);
     MnMixer::SetMixer("objects", objects);
@@ -28,13 +29,12 @@ void MnSceneAudio::SetNow(bool onlyMusic) {
 }
 
 void MnSceneAudio::Awake() {
-    // The game clock's pause reads the scene's music and objects factors and the player's music.
+    // The game clock's pause reads the scene's music and objects factors.
     MnTime::audio.sceneAudio = []() -> std::optional<MnTime::SceneAudioLevels> {
         MnSceneAudio* s = ins();
         if (!s) return std::nullopt;
         return MnTime::SceneAudioLevels{s->music, s->objects};
     };
-    MnTime::audio.playerMusic = []() -> std::optional<float> { return CurrentPlayerVolumes().music; };
 }
 
 void MnSceneAudio::Start() {

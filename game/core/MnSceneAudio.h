@@ -19,9 +19,7 @@ public:
         float music = 1;
         float effects = 1;
     };
-    // Where the player's volumes come from; by default the saved player record. The wallet
-    // manager may point it at its cached record.
-    static inline std::function<PlayerVolumes()> playerVolumes;
+    // The live wallet manager's volumes when it exists, else the saved record's.
     static PlayerVolumes CurrentPlayerVolumes();
 
     void SetNow(bool onlyMusic);

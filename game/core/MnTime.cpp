@@ -2,10 +2,16 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/core/MnPlayer.h"
+#include "game/core/ScriptOrder.h"
 
 namespace Game {
 
 namespace {
+// The clock refreshes before anything reads it in each phase (a step right after an un-pause
+// would otherwise read the paused 0).
+const ScriptOrder g_clockFirst("MnTime", -10000);
+
 // Between tests the runtime resets; the clock starts running again with it.
 const bool g_resetHooked = [] {
     Engine::Runtime::AddResetHandler([] {
@@ -18,8 +24,10 @@ const bool g_resetHooked = [] {
     return true;
 }();
 
+// Asked without bringing a wallet manager to life.
 std::optional<float> PlayerMusic() {
-    return MnTime::audio.playerMusic ? MnTime::audio.playerMusic() : std::nullopt;
+    if (auto* player = MnPlayer::Find()) return player->playerSave.music;
+    return std::nullopt;
 }
 
 std::optional<MnTime::SceneAudioLevels> SceneAudio() {

@@ -33,14 +33,14 @@ public:
     // Recomputes the clock values from the engine's timing and timeScale.
     static void Refresh();
 
-    // The player's music volume and the scene's audio levels belong to managers that plug in
-    // here; an empty link (or one answering nothing) means that manager is not alive.
+    // The scene's audio levels and the mixer belong to managers that plug in here; an empty
+    // link (or one answering nothing) means that manager is not alive. The player's music
+    // volume is read from the live wallet manager.
     struct SceneAudioLevels {
         float music = 1.0f;
         float objects = 1.0f;
     };
     struct AudioLinks {
-        std::function<std::optional<float>()> playerMusic;                 // PlayerSave.music
         std::function<std::optional<SceneAudioLevels>()> sceneAudio;        // MnSceneAudio's factors
         std::function<void(const std::string& group, float level)> setLevel;  // mixer level, 0..1
     };

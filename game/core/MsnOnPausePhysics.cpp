@@ -1,8 +1,12 @@
 #include "game/core/MsnOnPausePhysics.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Game {
 
 void MsnOnPausePhysics::OnEnable() { freeze.rigid = Engine::Ref<Engine::Rigidbody>(GetComponent<Engine::Rigidbody>()); }
+
+void MsnOnPausePhysics::Register(bool value) { Listen(value, &MsnOnPausePhysics::Receive); }
 
 void MsnOnPausePhysics::Pause(bool value) {
     isPaused = value;
@@ -12,8 +16,8 @@ void MsnOnPausePhysics::Pause(bool value) {
     else onUnPause.Invoke();
 }
 
-void MsnOnPausePhysics::OnMessage(const std::string& messageSubType, bool flag) {
-    if (messageSubType == subType) Pause(flag);
+void MsnOnPausePhysics::Receive(const std::string& sub, bool flag) {
+    if (sub == subType) Pause(flag);
 }
 
 } // namespace Game

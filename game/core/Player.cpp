@@ -1,8 +1,10 @@
 #include "game/core/Player.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/serialization/JsonRecord.h"
 #include "game/core/StPlayerPrefs.h"
 #include "utilities/core/Data.h"
@@ -16,32 +18,20 @@
 
 namespace Game {
 namespace {
-std::unique_ptr<Player> g_cached;
+std::shared_ptr<Player> g_cached;
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-// The device locale ("tr_TR.UTF-8"): language and region codes.
-void DeviceLocale(std::string& language, std::string& region) {
-    const char* env = std::getenv("LC_ALL");
-    if (!env || !*env) env = std::getenv("LANG");
-    std::string tag = env ? env : "";
-    tag = tag.substr(0, tag.find_first_of(".@"));
-    auto sep = tag.find_first_of("_-");
-    language = tag.substr(0, sep);
-    region = sep == std::string::npos ? "" : tag.substr(sep + 1);
-    if (language.empty() || language == "C" || language == "POSIX") language = "en";
-    if (region.empty()) region = "US";
-}
 
 // A counter change that would leave 0..int32 max is refused.
 bool AddCounter(int32_t& counter, int32_t amount) {
     int64_t sum = int64_t(counter) + int64_t(amount);
     if (sum < 0 || sum > INT32_MAX) return false;
     counter = int32_t(sum);
-    Player::SavePlayer(Player::ins(), false, false);
+    Player::Save(false, false);
     return true;
 }
 
@@ -55,7 +45,7 @@ int PlayerSettingsRuntime::Build() {
 Player& Player::ins() {
     if (!g_cached) {
         g_cached = Utilities::DB::Data::Load<Player>();
-        if (!g_cached) g_cached = std::make_unique<Player>();
+        if (!g_cached) g_cached = std::make_shared<Player>();
         FirstRunControl(false);
     }
     return *g_cached;
@@ -81,23 +71,26 @@ void Player::FirstRunControl(bool force) {
     p.Level = 1;
     p.Settings.MusicValue = 0.5f;
     p.Settings.SoundValue = 0.5f;
-    std::string language, region;
-    DeviceLocale(language, region);
-    p.Country = Upper(region);
-    p.Language = Upper(language);
-    SavePlayer(p, false, false);
+    p.Country = Engine::SystemInfo::regionCode();
+    p.Language = Upper(Engine::Localization::languageCode());
+    Save(false, false);
 }
 
-void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveCloud, forceCloudSave); }
+bool Player::Save(bool saveCloud, bool forceCloudSave) {
+    ins();
+    return SavePlayer(g_cached, saveCloud, forceCloudSave);
+}
 
-void Player::SavePlayer(Player& player, bool saveCloud, bool forceCloudSave) {
-    player.LastUpdate = Engine::DateTime::Now();
-    player.SocialPass.clear();
-    Utilities::DB::Data::Save(player);
-    if (g_cached.get() != &player) g_cached = std::make_unique<Player>(player);
+bool Player::SavePlayer(std::shared_ptr<Player> player, bool saveCloud, bool forceCloudSave) {
+    if (!player) return false;
+    player->LastUpdate = Engine::DateTime::Now();
+    player->SocialPass.clear();
+    bool stored = Utilities::DB::Data::Save(*player);
+    g_cached = std::move(player);
     CloudSaveTarget* cloud = Cloud();
     if (forceCloudSave && cloud) cloud->SaveGameManuel(Engine::JsonRecord::ToText(*g_cached));
-    else if (saveCloud && player.Policy && cloud) cloud->SaveGameAuto(Engine::JsonRecord::ToText(*g_cached));
+    else if (saveCloud && g_cached->Policy && cloud) cloud->SaveGameAuto(Engine::JsonRecord::ToText(*g_cached));
+    return stored;
 }
 
 void Player::SetPlayer(const std::string& player) {
@@ -107,21 +100,24 @@ void Player::SetPlayer(const std::string& player) {
         if (parsed.error) Engine::Debug::LogError("Player.SetPlayer: the text is not a player record (" + parsed.message + ")");
         return;
     }
-    g_cached = std::move(parsed.record);
-    SavePlayer(*g_cached, false, false);
+    SavePlayer(std::move(parsed.record), false, false);
 }
 
 std::string Player::GetString() { return Engine::JsonRecord::ToText(ins()); }
 
 void Player::DeletePlayer() {
+    if (auto& problem = Engine::PlayerPrefs::Store().Problem()) {
+        Engine::Debug::LogError("Player: not deleted, nothing can be saved: " + *problem);
+        return;
+    }
     g_cached.reset();
     Utilities::DB::Data::Delete();
     // The car and profile files would otherwise bring the deleted progress back on the next start.
-    static const std::regex carFile(R"(CarSave_\d+\.save)");
+    static const std::regex carFile(R"(CarSave_\d+\.save(\.prev)?)");
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(Engine::DataFolder::Path(), ec)) {
         auto name = e.path().filename().string();
-        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save"))
+        if (e.is_regular_file(ec) && (std::regex_match(name, carFile) || name == "Profile.save" || name == "Profile.save.prev"))
             std::filesystem::remove(e.path(), ec);
     }
 }

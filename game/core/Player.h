@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,8 +70,12 @@ public:
     static bool IsCached();
     static bool IsFirstRun(const std::string& name);
     static void FirstRunControl(bool force);
-    static void Save(bool saveCloud, bool forceCloudSave);
-    static void SavePlayer(Player& player, bool saveCloud, bool forceCloudSave);
+    // False when the record did not reach the local store (the log says why); the game goes on
+    // with the record in memory.
+    static bool Save(bool saveCloud, bool forceCloudSave);
+    // Stores the record, and it becomes the cached record: the caller's object is the one that
+    // `ins` answers from then on.
+    static bool SavePlayer(std::shared_ptr<Player> player, bool saveCloud, bool forceCloudSave);
     static void SetPlayer(const std::string& player);
     static std::string GetString();
     static void DeletePlayer();

@@ -60,10 +60,10 @@ void PlayerSave::SetObjectData(const Engine::RecordObject& info) {
     GetValue::MyGetDateTime(info, waitT, "waitT");
 }
 
-void PlayerSave::Save(bool saveCloud) {
+bool PlayerSave::Save(bool saveCloud) {
     Engine::Debug::Log("Save PlayerSave");
     Player::ins().mnPlayerSave = StSerializer::SerializeObj(*this);
-    Player::Save(saveCloud, false);
+    return Player::Save(saveCloud, false);
 }
 
 PlayerSave& PlayerSave::Load() {

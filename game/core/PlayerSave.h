@@ -31,7 +31,8 @@ public:
     Engine::DateTime dailyT;
     Engine::DateTime waitT;
 
-    void Save(bool saveCloud);
+    // False when the player record did not reach the disk.
+    bool Save(bool saveCloud);
     PlayerSave& Load();
     void Reset();
 

@@ -10,19 +10,19 @@ void PlayerStore::AddPlayerItem(const std::string& itemName) {
     auto& p = Player::ins();
     auto& items = p.Store.BuyedItems;
     if (std::find(items.begin(), items.end(), itemName) == items.end()) items.push_back(itemName);
-    Player::SavePlayer(p, false, false);
+    Player::Save(false, false);
 }
 
 void PlayerStore::SetSubscription(bool status) {
     auto& p = Player::ins();
     p.Store.Subscription = status;
-    Player::SavePlayer(p, false, false);
+    Player::Save(false, false);
 }
 
 void PlayerStore::SetAdDisabled(bool status) {
     auto& p = Player::ins();
     p.Store.AdDisabled = status;
-    Player::SavePlayer(p, false, false);
+    Player::Save(false, false);
 }
 
 void PlayerStore::ToJson(Engine::JsonWriter& w) const {

@@ -29,7 +29,10 @@ void Profile::SetProfilePicture(std::shared_ptr<const Engine::Image> texture) {
 bool Profile::Save() { return StPlayerPrefs::Set(FileName, StSerializer::SerializeObj(*this)); }
 
 Profile& Profile::Load() {
-    auto blob = StPlayerPrefs::Get(FileName);
+    auto blob = StPlayerPrefs::GetChecked(FileName, [](const auto& bytes) {
+        Profile probe;
+        return StSerializer::DeserializeInto(bytes, probe);
+    });
     if (!blob) return *this;
     Profile read;
     if (!StSerializer::DeserializeInto(*blob, read)) return *this;

@@ -20,7 +20,15 @@ std::string StPlayerPrefs::Path(const std::string& file) {
 
 bool StPlayerPrefs::Set(const std::string& file, const std::vector<uint8_t>& data) {
     if (!ValidName(file)) return false;
-    return Engine::Files::WriteAtomic(Path(file), data);
+    // A game that cannot open its store safely runs without saving anything, these files too:
+    // they would otherwise drift away from the record they belong with.
+    if (auto& problem = Engine::PlayerPrefs::Store().Problem()) {
+        Engine::Debug::LogError("Save file " + Path(file) + " not saved: " + *problem);
+        return false;
+    }
+    Engine::Files::WriteOptions options;
+    options.keepPrevious = true;
+    return Engine::Files::WriteAtomic(Path(file), std::span<const uint8_t>(data), options);
 }
 
 std::optional<std::vector<uint8_t>> StPlayerPrefs::Get(const std::string& file) {
@@ -28,6 +36,26 @@ std::optional<std::vector<uint8_t>> StPlayerPrefs::Get(const std::string& file) 
     auto path = Path(file);
     if (!Engine::Files::Exists(path)) return std::nullopt;
     return Engine::Files::ReadAll(path, MaxFileSize);
+}
+
+std::optional<std::vector<uint8_t>> StPlayerPrefs::GetChecked(
+    const std::string& file, const std::function<bool(const std::vector<uint8_t>&)>& reads) {
+    if (!ValidName(file)) return std::nullopt;
+    std::filesystem::path path = Path(file);
+    auto current = Engine::Files::Read(path, MaxFileSize);
+    if (current.data && reads(*current.data)) return current.data;
+    if (current.error == Engine::FileReadError::Missing) return std::nullopt;
+    if (!current.data && current.error != Engine::FileReadError::TooLarge) {
+        Engine::Debug::LogError("Save file " + path.string() + " cannot be read (" + current.message + "); left as it is");
+        return std::nullopt;
+    }
+    auto aside = Engine::Files::MoveAside(path, ".corrupt");
+    auto previous = Engine::Files::Read(Engine::Files::PreviousPath(path), MaxFileSize);
+    bool fallBack = previous.data && reads(*previous.data);
+    Engine::Debug::LogError("Save file " + path.string() + " is damaged; kept as " +
+                            (aside ? aside->string() : std::string("it was")) +
+                            (fallBack ? ", read the previous copy" : ", its record starts from what else is saved"));
+    return fallBack ? previous.data : std::nullopt;
 }
 
 bool StPlayerPrefs::Delete(const std::string& file) {

@@ -140,6 +140,20 @@ Wave Crash() {
     return w;
 }
 
+// A short body knock: a low thud with a little metal, much softer than the crash.
+Wave Hit() {
+    Noise n;
+    Wave w = Make(0.25f, [&](float t, int) {
+        float thud = std::exp(-t * 30) * Sine(90, t);
+        float knock = std::exp(-t * 45) * n.Next() * 0.5f;
+        float ring = std::exp(-t * 20) * 0.15f * Sine(740, t);
+        return thud + knock + ring;
+    });
+    LowPass(w, 2500);
+    Normalize(w, 0.7f);
+    return w;
+}
+
 Wave Click() {
     Wave w = Make(0.05f, [&](float t, int) { return std::exp(-t * 150) * Sine(1800, t); });
     Normalize(w, 0.6f);
@@ -219,6 +233,7 @@ int main(int argc, char** argv) {
     ok &= Write(dir, "Nitro", Nitro());
     ok &= Write(dir, "Horn", Horn());
     ok &= Write(dir, "Crash", Crash());
+    ok &= Write(dir, "Hit", Hit());
     ok &= Write(dir, "Click", Click());
     ok &= Write(dir, "CashShot", CashShot());
     ok &= Write(dir, "CashLoop", CashLoop());

@@ -1,5 +1,7 @@
 #include "utilities/audio/SoundManagerBase.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -265,13 +267,19 @@ void SoundManagerBase::PlayMusic(const std::string& name, bool next, bool autoPl
     // A new track lets go of the clip the music source held.
     ReleaseHold(musicSource.Get());
     musicLoadRoutine_.Stop();
-    musicLoadRoutine_ = StartCoroutine(LoadAndPlay(*choice.clip, musicSource, autoPlay, [onLoaded] {
-        if (onLoaded) onLoaded();
-    }, nullptr));
+    // Each track's onLoaded runs once: when its playback ends, or when a new track takes the
+    // source from it; never for a clip that did not load.
+    auto replaced = std::exchange(musicLoaded_, std::make_shared<std::function<void()>>(std::move(onLoaded)));
+    auto loaded = musicLoaded_;
+    musicLoadRoutine_ = StartCoroutine(LoadAndPlay(*choice.clip, musicSource, autoPlay, [loaded] {
+        if (auto f = std::exchange(*loaded, nullptr)) f();
+    }, [loaded] { *loaded = nullptr; }));
     if (next && autoPlay) {
         nextMusicRoutine_.Stop();
         nextMusicRoutine_ = StartCoroutine(WaitAndPlayNextMusic(name, donDestroy, onLoad));
     }
+    if (replaced)
+        if (auto f = std::exchange(*replaced, nullptr)) f();
 }
 
 void SoundManagerBase::PlayMusic(const SoundBase& sound, bool next, bool autoPlay, bool dontDestroy, OnLoad onLoad, std::function<void()> onLoaded) {
@@ -296,6 +304,7 @@ void SoundManagerBase::StopMusic() {
     // Only the music's own routines: stopping every routine would strand the effects' holds.
     nextMusicRoutine_.Stop();
     musicLoadRoutine_.Stop();
+    musicLoaded_.reset();  // stopped music ends with its routines, as stopping all of them would
     ReleaseHold(musicSource.Get());
 }
 

@@ -90,6 +90,7 @@ private:
     std::map<int, std::shared_ptr<Hold>> holds_;  // by source instance id
     Engine::TaskHandle nextMusicRoutine_;
     Engine::TaskHandle musicLoadRoutine_;
+    std::shared_ptr<std::function<void()>> musicLoaded_;  // the running track's onLoaded, until it runs
     std::string lastLanguage_;  // language of the sound being chosen (for the round keys)
 };
 

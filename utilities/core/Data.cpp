@@ -16,7 +16,8 @@ bool Data::PutText(const std::string& key, const std::string& text) {
     auto& store = Engine::PlayerPrefs::Store();
     store.SetSecureString(key, text);
     if (!store.Save()) {
-        Engine::Debug::LogError("Data: saving \"" + key + "\" did not reach the disk");
+        // A store that refuses saves has said why already.
+        if (!store.Problem()) Engine::Debug::LogError("Data: saving \"" + key + "\" did not reach the disk");
         return false;
     }
     return true;
@@ -62,7 +63,15 @@ std::optional<std::vector<uint8_t>> Data::FileKeyBytes() {
 }
 
 bool Data::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    return Engine::Files::WriteAtomic(path, std::string_view(bytes));
+    Engine::Files::WriteOptions options;
+    options.keepPrevious = true;
+    return Engine::Files::WriteAtomic(path, std::string_view(bytes), options);
+}
+
+void Data::KeepAsideFile(const std::filesystem::path& path) {
+    auto aside = Engine::Files::MoveAside(path, ".corrupt");
+    Engine::Debug::LogError("Data: " + path.string() + " did not read; kept as " +
+                            (aside ? aside->string() : std::string("it was")) + " and read the previous copy");
 }
 
 std::optional<std::string> Data::ReadFile(const std::filesystem::path& path) {

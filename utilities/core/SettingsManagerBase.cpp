@@ -19,6 +19,11 @@ SettingsManagerBase::BlockingCheck SettingsManagerBase::BlockingCheckSettings() 
 
 void SettingsManagerBase::Awake() {
     SingletonDD::Awake();
+    LoadSettings();
+}
+
+void SettingsManagerBase::LoadSettings() {
+    if (settingsAsset) return;
     auto json = Engine::Resources::LoadJson(kResourcePath);
     if (!json || !json->is_object()) {
         settingsAsset.reset();

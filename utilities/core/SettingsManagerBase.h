@@ -18,6 +18,8 @@ public:
     std::shared_ptr<SettingsBase> settingsAsset;
 
     void Awake() override;
+    // Reads the asset when none is loaded yet; the manager reads it once.
+    void LoadSettings();
 
     // The loaded asset, or nothing (also while the game quits).
     static SettingsBase* Current();

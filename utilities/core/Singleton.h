@@ -35,6 +35,7 @@ class SingletonCore : public Engine::Component {
         std::recursive_mutex instanceLock;
         bool applicationQuitting = false;
         bool searchDisableObjects = false;
+        T* (*creator)(Engine::GameObject*) = nullptr;  // kept across resets
         Statics() { SingletonRegistry::RegisterReset(&ResetStatics); }
     };
     static inline Statics statics;
@@ -44,9 +45,16 @@ public:
     static inline bool& searchDisableObjects = statics.searchDisableObjects;
 
     static T* ins() { return Lookup(Create); }
+    // The live instance when there is one; never creates (for readers that must not bring a
+    // manager to life just by asking).
+    static T* Find() { return Lookup(false); }
 
     // Never searches or creates.
     static bool IsNull() { return !statics.instance; }
+
+    // A base whose game-side type adds the behaviour: `ins` then creates that type (it still
+    // finds either one first).
+    static void SetCreator(T* (*creator)(Engine::GameObject*)) { statics.creator = creator; }
 
     void OnApplicationQuit() override {
         statics.applicationQuitting = true;
@@ -75,9 +83,9 @@ private:
         }
         if (create) {
             auto* go = Engine::GameObject::Create(std::string(T::StaticTypeName()));
-            T* created = go->template AddComponent<T>();
+            T* created = s.creator ? s.creator(go) : go->template AddComponent<T>();
             s.instance.Reset(created);
-            go->SetName(std::string(T::StaticTypeName()) + " (Singleton)");
+            go->SetName(std::string(created->TypeName()) + " (Singleton)");
             return created;
         }
         return nullptr;

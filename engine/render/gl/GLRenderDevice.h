@@ -1,6 +1,7 @@
 #pragma once
-// The OpenGL 3.3 core renderer: instanced opaque batches, sorted transparent draws, the sky
-// dome, particle billboards and the 2D layer. Made by the window once its context is current.
+// The OpenGL 3.3 core renderer: draws the front end's frame description pass by pass (opaque
+// batches, sky dome, transparent surfaces, particles per camera; then the 2D layer). Made by
+// the window once its context is current.
 #include <memory>
 
 #include "engine/render/Graphics.h"
@@ -16,8 +17,8 @@ public:
 
     std::string name() const override;
     bool isNull() const override { return false; }
-    void RenderScene(RenderStats& stats) override;
-    void Render2D(RenderStats& stats) override;
+    void DrawScene(const FrameDescription& frame, RenderStats& stats) override;
+    void Draw2D(const Frame2D& frame, RenderStats& stats) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
     void ReleaseTexture(uint64_t id) override;
     void ReleaseMesh(uint64_t id) override;

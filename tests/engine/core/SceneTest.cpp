@@ -119,3 +119,38 @@ TEST_F(Scenes, ABuildIndexBelongsToOneScene) {
     SceneManager::RegisterScene(0, "First", [](Scene&) {});  // the same scene again replaces itself
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
 }
+
+namespace {
+class BuildIndexReader : public Component {
+    ROADVEX_TYPE(BuildIndexReader)
+public:
+    static inline int seen = -99;
+    static inline int noticed = -99;
+    void Awake() override { seen = noticed; }
+};
+} // namespace
+
+TEST_F(Scenes, BuildIndexIsToldBeforeObjectsAndActiveChangesAfter) {
+    SceneManager::RegisterScene(7, "Seventh", [](Scene&) { GameObject::Create("R")->AddComponent<BuildIndexReader>(); });
+    std::vector<std::string> order;
+    SceneManager::sceneBuilding.AddListener([&](int i) {
+        BuildIndexReader::noticed = i;
+        order.push_back("build " + std::to_string(i));
+    });
+    SceneManager::activeSceneChanged.AddListener([&](Scene* was, Scene* now) {
+        // The new scene's objects are already there.
+        bool built = GameObject::Find("R") || GameObject::Find("InFirst") || GameObject::Find("InSecond");
+        order.push_back((was ? was->name() : "-") + " -> " + (now ? now->name() : "-") + (built ? " built" : ""));
+    });
+    SceneManager::sceneLoaded.AddListener([&](Scene& s, LoadSceneMode) { order.push_back("loaded " + s.name()); });
+    ASSERT_TRUE(SceneManager::LoadScene("Seventh"));
+    EXPECT_EQ(BuildIndexReader::seen, 7);
+    // An additive load builds but does not change the active scene; choosing it does, once.
+    ASSERT_TRUE(SceneManager::LoadScene("Second", LoadSceneMode::Additive));
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("Second"));
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("Second"));
+    // Unloading the active scene hands the part to the one left.
+    SceneManager::UnloadScene("Second");
+    EXPECT_EQ(order, (std::vector<std::string>{"build 7", "Untitled -> Seventh built", "loaded Seventh", "build 1", "loaded Second",
+                                               "Seventh -> Second built", "Second -> Seventh built"}));
+}

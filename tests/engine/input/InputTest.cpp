@@ -30,7 +30,8 @@ TEST_F(InputTest, AKeyFedBetweenFramesIsDownForExactlyOneFrameThenHeldThenUp) {
 TEST_F(InputTest, NamedAxesFromKeysAndGamepad) {
     struct Case { const char* axis; KeyCode key; float want; };
     for (Case c : {Case{"Horizontal", KeyCode::A, -1}, Case{"Horizontal", KeyCode::RightArrow, 1}, Case{"Vertical", KeyCode::W, 1},
-                   Case{"Vertical", KeyCode::DownArrow, -1}, Case{"Jump", KeyCode::Space, 1}, Case{"Fire3", KeyCode::LeftShift, 1},
+                   Case{"Vertical", KeyCode::DownArrow, -1}, Case{"Jump", KeyCode::Space, 1}, Case{"Jump", KeyCode::S, 1},
+                   Case{"Jump", KeyCode::DownArrow, 1}, Case{"Fire3", KeyCode::LeftShift, 1},
                    Case{"Fire1", KeyCode::Mouse0, 1}}) {
         SCOPED_TRACE(std::string(c.axis));
         ScriptedInput::TapKey(c.key);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Engine;
@@ -93,4 +94,48 @@ TEST(DataFolder, FollowsXdgThenHomeAndTheOverride) {
     EXPECT_FALSE(Files::Exists(dir.Path() / "full" / DataFolder::MarkerFile));
     EXPECT_FALSE(Files::DeleteTree(DataFolder::Path(), DataFolder::MarkerFile));
     EXPECT_TRUE(Files::Exists(dir.Path() / "full" / "notes.txt"));
+}
+
+TEST(Files, KeepsThePreviousGenerationAndNeverReplacesWhenAskedNotTo) {
+    RoadvexTest::TempDataFolder dir;
+    fs::path f = dir.Path() / "r.save";
+    FileWriteOptions keep;
+    keep.keepPrevious = true;
+    ASSERT_TRUE(Files::WriteAtomic(f, std::string_view("one"), keep));
+    EXPECT_FALSE(Files::Exists(Files::PreviousPath(f))) << "nothing before the first";
+    ASSERT_TRUE(Files::WriteAtomic(f, std::string_view("two"), keep));
+    ASSERT_TRUE(Files::WriteAtomic(f, std::string_view("three"), keep));
+    EXPECT_EQ(Files::ReadText(f), "three");
+    EXPECT_EQ(Files::ReadText(Files::PreviousPath(f)), "two");
+
+    FileWriteOptions once;
+    once.neverReplace = true;
+    fs::path k = dir.Path() / "k";
+    ASSERT_TRUE(Files::WriteAtomic(k, std::string_view("first"), once));
+    EXPECT_FALSE(Files::WriteAtomic(k, std::string_view("second"), once));
+    EXPECT_EQ(Files::ReadText(k), "first");
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir.Path())) entries += e.path().filename().string().find(".tmp-") != std::string::npos;
+    EXPECT_EQ(entries, 0) << "temporary file left behind";
+}
+
+TEST(Files, ReadSaysWhyItGaveNothing) {
+    RoadvexTest::TempDataFolder dir;
+    ASSERT_TRUE(Files::WriteAtomic(dir.Path() / "f", std::string_view("abc")));
+    EXPECT_EQ(Files::Read(dir.Path() / "f").data->size(), 3u);
+    EXPECT_EQ(Files::Read(dir.Path() / "none").error, FileReadError::Missing);
+    EXPECT_EQ(Files::Read(dir.Path()).error, FileReadError::NotAFile);
+    EXPECT_EQ(Files::Read("/dev/null").error, FileReadError::NotAFile);
+    EXPECT_EQ(Files::Read(dir.Path() / "f", 2).error, FileReadError::TooLarge);
+}
+
+TEST(Files, StaleTemporariesOfEndedProcessesAreRemoved) {
+    RoadvexTest::TempDataFolder dir;
+    // 99999999 is past any pid the kernel hands out; our parent is alive and its file stays.
+    std::string dead = ".prefs.dat.tmp-99999999-3", live = ".prefs.dat.tmp-" + std::to_string(::getppid()) + "-1";
+    for (auto& n : {dead, live, std::string(".notes.tmp-x"), std::string("CarSave_1.save")})
+        ASSERT_TRUE(Files::WriteAtomic(dir.Path() / n, std::string_view("x")));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), 1);
+    EXPECT_FALSE(Files::Exists(dir.Path() / dead));
+    for (auto& n : {live, std::string(".notes.tmp-x"), std::string("CarSave_1.save")}) EXPECT_TRUE(Files::Exists(dir.Path() / n)) << n;
 }

@@ -2,6 +2,7 @@
 #include "engine/io/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/crypto/AesGcm.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/io/Files.h"
@@ -87,40 +88,109 @@ TEST_F(PrefsStoreTest, KeyFileIsOwnerOnlyAndTheEnvironmentKeyWins) {
     ::unsetenv(PrefsStore::KeyEnvironment);
 }
 
-TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsOnDefaults) {
-    using Damage = std::function<void()>;
-    struct Case { const char* name; Damage damage; } cases[] = {
-        {"truncated", [&] { auto d = *Files::ReadAll(file); d.resize(d.size() / 2); Files::WriteAtomic(file, d); }},
-        {"bit-flipped", [&] { auto d = *Files::ReadAll(file); d[d.size() - 20] ^= 0x10; Files::WriteAtomic(file, d); }},
-        {"foreign", [&] { Files::WriteAtomic(file, std::string_view("{\"plain\":{},\"secure\":{}}")); }},
-        {"empty", [&] { Files::WriteAtomic(file, std::string_view("")); }},
-        {"another key", [&] { Files::WriteAtomic(keyFile, Base64::Encode(SecureRandom::Bytes(32))); }},
+TEST(PrefsStoreSafety, DamageFallsBackToThePreviousCopyAndNothingIsReplacedOnAGuess) {
+    enum Outcome { Previous, Defaults, Refused };
+    using Damage = std::function<void(const fs::path& file, const fs::path& key)>;
+    auto flip = [](size_t fromEnd) {
+        return [fromEnd](const fs::path& f, const fs::path&) {
+            auto d = *Files::ReadAll(f);
+            d[d.size() - fromEnd] ^= 0x10;
+            Files::WriteAtomic(f, d);
+        };
+    };
+    struct Case { const char* name; int generations; Damage damage; Outcome outcome; const char* logLine; } cases[] = {
+        {"truncated", 2, [](auto& f, auto&) { auto d = *Files::ReadAll(f); d.resize(d.size() / 2); Files::WriteAtomic(f, d); },
+         Previous, "read the previous copy"},
+        {"one flipped byte", 2, flip(20), Previous, "fails authentication"},
+        {"flipped key fingerprint", 2, [](auto& f, auto&) { auto d = *Files::ReadAll(f); d[6] ^= 1; Files::WriteAtomic(f, d); },
+         Previous, "read the previous copy"},
+        {"not a preference file", 2, [](auto& f, auto&) { Files::WriteAtomic(f, std::string_view("{\"plain\":{}}")); },
+         Previous, "not a preference file"},
+        {"empty", 2, [](auto& f, auto&) { Files::WriteAtomic(f, std::string_view("")); }, Previous, "read the previous copy"},
+        {"one flipped byte, no previous copy", 1, flip(20), Defaults, "starting on defaults"},
+        {"another key", 2, [](auto&, auto& k) { Files::WriteAtomic(k, Base64::Encode(SecureRandom::Bytes(32))); },
+         Refused, "made with another key"},
+        {"key missing", 2, [](auto&, auto& k) { fs::remove(k); }, Refused, "is missing"},
+        {"key damaged", 2, [](auto&, auto& k) { Files::WriteAtomic(k, std::string_view("not a key\n")); },
+         Refused, "does not hold a key"},
+        {"key path a folder", 2, [](auto&, auto& k) { fs::remove(k); fs::create_directories(k / "x"); },
+         Refused, "cannot be read"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& e : fs::directory_iterator(dir.Path()))
-            if (e.path().string().find(".corrupt") != std::string::npos) fs::remove(e.path());
-        WriteSample();
-        auto before = *Files::ReadAll(file);
-        c.damage();
-        auto damaged = Files::ReadAll(file);
+        RoadvexTest::TempDataFolder dir;
+        fs::path file = dir.Path() / "prefs.dat", keyFile = dir.Path() / "prefs.key";
+        for (int g = 1; g <= c.generations; ++g) {
+            PrefsStore s(file, keyFile);
+            s.Load();
+            s.SetInt("xQuality", 2);
+            s.SetSecureString("SaveData", "{\"Coin\":100}");
+            s.SetInt("generation", g);
+            ASSERT_TRUE(s.Save());
+        }
+        c.damage(file, keyFile);
+        auto damagedFile = Files::ReadAll(file);
+        auto damagedKey = Files::ReadAll(keyFile);
+
         LogCapture log;
         PrefsStore s(file, keyFile);
         s.Load();
-        EXPECT_FALSE(s.HasKey("xQuality"));
-        EXPECT_FALSE(s.HasSecureKey("SaveData"));
-        EXPECT_TRUE(log.Contains("Preference store")) << "no log line";
-        EXPECT_TRUE(log.Contains(".corrupt"));
-        EXPECT_FALSE(Files::Exists(file));
-        EXPECT_EQ(Files::ReadAll(fs::path(file.string() + ".corrupt")), damaged) << "the damaged file is kept";
-        // And the store works again from here.
+        EXPECT_EQ(log.Count("Preference store"), 1u) << "one line about it";
+        EXPECT_TRUE(log.Contains(c.logLine)) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        fs::path aside = file.string() + ".corrupt";
+        switch (c.outcome) {
+        case Previous:
+            EXPECT_EQ(s.GetInt("xQuality"), 2);
+            EXPECT_EQ(s.GetSecureString("SaveData"), "{\"Coin\":100}");
+            EXPECT_EQ(s.GetInt("generation"), 1) << "the generation before";
+            EXPECT_EQ(Files::ReadAll(aside), damagedFile) << "the damaged file is kept aside";
+            break;
+        case Defaults:
+            EXPECT_FALSE(s.HasKey("xQuality"));
+            EXPECT_EQ(Files::ReadAll(aside), damagedFile);
+            break;
+        case Refused:
+            EXPECT_FALSE(s.HasKey("xQuality"));
+            EXPECT_TRUE(s.Problem());
+            EXPECT_FALSE(s.Save()) << "every save refused";
+            EXPECT_TRUE(log.Contains("not saved"));
+            EXPECT_FALSE(Files::Exists(aside)) << "nothing moved";
+            EXPECT_EQ(Files::ReadAll(file), damagedFile) << "the store is left as it was";
+            EXPECT_EQ(Files::ReadAll(keyFile), damagedKey) << "the key file is never replaced";
+            continue;
+        }
+        // The store works again from here, and keeps a previous copy from now on.
         s.SetInt("fresh", 1);
+        ASSERT_TRUE(s.Save());
         ASSERT_TRUE(s.Save());
         PrefsStore again(file, keyFile);
         again.Load();
         EXPECT_EQ(again.GetInt("fresh"), 1);
-        (void)before;
+        EXPECT_TRUE(Files::Exists(Files::PreviousPath(file)));
     }
+}
+
+TEST_F(PrefsStoreTest, AFileOfTheOldFormatStillOpensAndIsRewrittenInTheNewOne) {
+    WriteSample();
+    PrefsStore s(file, keyFile);
+    s.Load();
+    // Re-seal the body as the first format did: no key fingerprint in the header.
+    auto data = *Files::ReadAll(file);
+    auto key = *Base64::Decode(*Files::ReadText(keyFile));
+    std::vector<uint8_t> nonce(data.begin() + 13, data.begin() + 25);
+    auto body = AesGcm::Open(key, nonce, std::span(data).first(13), std::span(data).subspan(25));
+    ASSERT_TRUE(body);
+    std::vector<uint8_t> v1 = {'R', 'V', 'X', 'P', 1};
+    v1.insert(v1.end(), nonce.begin(), nonce.end());
+    auto sealed = AesGcm::Seal(key, nonce, std::span(v1).first(5), *body);
+    v1.insert(v1.end(), sealed->begin(), sealed->end());
+    Files::WriteAtomic(file, v1);
+
+    PrefsStore old(file, keyFile);
+    old.Load();
+    EXPECT_EQ(old.GetSecureString("SaveData"), "{\"Coin\":100}");
+    ASSERT_TRUE(old.Save());
+    EXPECT_EQ((*Files::ReadAll(file))[4], 2);
 }
 
 TEST(PlayerPrefs, FollowsTheDataFolder) {

@@ -51,6 +51,14 @@ TEST(Redactor, MasksSecretLookingValuesOnly) {
         {"https://bob:hunter2@h/p?q=1", "https://bob:***@h/p?q=1"},
         {"https://h/p", "https://h/p"},
         {"https://h/p?email=a%40b&user_name=z", "https://h/p?email=a%40b&user_name=z"},
+        {"https://h/p?pwd=1&user_pwd=2", "https://h/p?pwd=***&user_pwd=***"},
+        {"https://h/p?session=a&PHPSESSID=b&session_id=c", "https://h/p?session=***&PHPSESSID=***&session_id=***"},
+        {"https://h/p?sid=a&side=left", "https://h/p?sid=***&side=left"},
+        {"https://h/p?jwt=a.b.c&id_jwt=d", "https://h/p?jwt=***&id_jwt=***"},
+        {"https://h/cb?code=abc&country_code=TR", "https://h/cb?code=***&country_code=TR"},
+        {"https://h/p;token=abc/q?x=1", "https://h/p;token=***/q?x=1"},
+        {"https://h/p;jsessionid=abc;v=2", "https://h/p;jsessionid=***;v=2"},
+        {"https://h/p?a=1;token=abc", "https://h/p?a=1;token=***"},
     };
     for (auto& c : cases) EXPECT_EQ(Redactor::Url(c.in), c.out) << c.in;
 }
@@ -61,6 +69,6 @@ TEST(WebForm, EncodesInInsertionOrderAndRedactsForLogs) {
     form.Add("password", "p w");
     form.Add("a", "");
     EXPECT_EQ(form.Encode(), "z=last%20added%20first%3F&password=p%20w&a=");
-    EXPECT_EQ(form.EncodeForLog(), "z=last%20added%20first%3F&password=***&a=");
+    EXPECT_EQ(form.EncodeForLog(), "z=***&password=***&a=***") << "no value of a form reaches a log line";
     EXPECT_EQ(WebForm().Encode(), "");
 }

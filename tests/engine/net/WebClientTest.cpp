@@ -248,8 +248,8 @@ TEST_F(WebClientTest, LogsNeverShowTokensSignaturesOrPasswords) {
     EXPECT_TRUE(log.Contains("client_id=7"));
     EXPECT_TRUE(log.Contains("access_token=***"));
     EXPECT_TRUE(log.Contains("client_signature=***"));
-    EXPECT_TRUE(log.Contains("email=me%40x.org&password=***"));
-    for (auto secret : {"TOK123", "SIG456", "PW789"}) EXPECT_FALSE(log.Contains(secret)) << secret;
+    EXPECT_TRUE(log.Contains("[email=***&password=***]"));
+    for (auto secret : {"TOK123", "SIG456", "PW789", "me%40x.org"}) EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 TEST_F(WebClientTest, BlockingGetWorksOffTheMainThread) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/FrameDescription.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/sdk/LocalAds.h"
@@ -19,11 +20,8 @@ public:
     static inline size_t lastQuads = 0;
     std::string name() const override { return "Counting"; }
     bool isNull() const override { return false; }
-    void RenderScene(RenderStats&) override {}
-    void Render2D(RenderStats&) override {
-        lastQuads = SpriteBatch::QuadCount();
-        SpriteBatch::Clear();
-    }
+    void DrawScene(const FrameDescription&, RenderStats&) override {}
+    void Draw2D(const Frame2D& frame, RenderStats&) override { lastQuads = frame.vertices.size() / 4; }
     bool ReadPixels(int&, int&, std::vector<uint8_t>&) override { return false; }
 };
 

@@ -296,3 +296,37 @@ TEST_F(Widgets, PointerAndKeysArriveFromInput) {
     Frames(1);
     EXPECT_EQ(clicks, 2);
 }
+
+TEST_F(Widgets, ADragTellsTheObjectsItPassesOverAndOut) {
+    auto* dragged = Box("Dragged", canvasGo, {-200, 0}, {80, 80});
+    auto* slot = Box("Slot", canvasGo, {0, 0}, {100, 100});
+    auto* other = Box("Other", canvasGo, {200, 0}, {100, 100});
+    std::vector<std::string> got;
+    auto* d = dragged->AddComponent<EventTrigger>();
+    d->onDrag.AddListener([&](auto&) {});
+    // The dragged object itself wants over/out too, but never hears them about itself.
+    d->onDragOver.AddListener([&](auto&) { got.push_back("self over"); });
+    for (auto* go : {slot, other}) {
+        auto* t = go->AddComponent<EventTrigger>();
+        std::string n = go->name();
+        t->onDragOver.AddListener([&got, n](auto& e) { got.push_back(n + " over " + e.pointerDrag->name()); });
+        t->onDragOut.AddListener([&got, n](auto&) { got.push_back(n + " out"); });
+    }
+    // Not a drag: moving over the slot without a press says nothing.
+    EventSystem::PointerMove({640, 360});
+    EventSystem::PointerDown({440, 360});
+    EventSystem::PointerMove({460, 360});
+    EventSystem::PointerMove({640, 360});  // onto the slot (the dragged box stays where it is)
+    EventSystem::PointerMove({645, 360});  // still over: no repeat
+    EventSystem::PointerMove({840, 360});  // straight onto the other
+    EventSystem::PointerUp({840, 360});    // dropped there
+    EXPECT_EQ(got, (std::vector<std::string>{"Slot over Dragged", "Slot out", "Other over Dragged", "Other out"}));
+    // Objects under the dragged one are found through it.
+    got.clear();
+    RectOf(dragged)->anchoredPosition = {0, 0};
+    dragged->transform()->SetAsLastSibling();  // on top of the slot
+    EventSystem::PointerDown({640, 360});
+    EventSystem::PointerMove({650, 360});
+    EventSystem::PointerUp({650, 360});
+    EXPECT_EQ(got, (std::vector<std::string>{"Slot over Dragged", "Slot out"}));
+}

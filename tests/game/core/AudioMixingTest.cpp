@@ -1,11 +1,15 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnMixer.h"
+#include "game/core/MnPlayer.h"
+#include "game/core/Player.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/MnTime.h"
 #include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
 
 using namespace Engine;
 using namespace Game;
@@ -16,7 +20,8 @@ class AudioMixingTest : public RoadvexTest::EngineTest {
 protected:
     std::shared_ptr<AudioMixer> mixer;
     MnSceneAudio* scene = nullptr;
-    MnSceneAudio::PlayerVolumes player;
+    RoadvexTest::TempDataFolder dir;
+    MnPlayer* wallet = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -27,18 +32,22 @@ protected:
         scene = go->AddComponent<MnSceneAudio>();
         scene->setOnStart = false;
         go->SetActive(true);
-        MnSceneAudio::playerVolumes = [this] { return player; };
+        // The live wallet manager's volumes count; its start-up load runs first.
+        Player::ForgetCache();
+        wallet = MnPlayer::ins();
+        Frames(1);
     }
     void TearDown() override {
-        MnSceneAudio::playerVolumes = nullptr;
         EngineTest::TearDown();
+        Player::ForgetCache();
     }
     float dB(const char* p) const { return mixer->GetFloat(p); }
 };
 
 TEST_F(AudioMixingTest, SceneFactorsTimesPlayerVolumesBecomeDecibels) {
     scene->music = 0.5f;
-    player = {1.0f, 0.8f};
+    wallet->playerSave.music = 1.0f;
+    wallet->playerSave.effects = 0.8f;
     scene->objects = 0.25f;
     scene->ui = 1.0f;
     scene->SetNow(false);
@@ -59,18 +68,18 @@ TEST_F(AudioMixingTest, MutedMusicSilencesTheMixerAndSwitchesTheMusicPlayerOff) 
     auto* audio = go->AddComponent<MnAudio>();
     auto* src = go->AddComponent<AudioSource>();
     src->playOnAwake = false;
-    audio->musicSource = Ref<AudioSource>(src);
+    audio->musicSource = Ref<AudioSourceX>(go->AddComponent<AudioSourceX>());
     audio->musics = {std::make_shared<AudioClip>("a", 1, 8000, std::vector<float>(24000, 0.1f))};
     go->SetActive(true);
     Frames(2);
     EXPECT_TRUE(src->isPlaying()) << "the loop picks a track at once";
-    player.music = 0;
+    wallet->playerSave.music = 0;
     scene->SetNow(false);
     EXPECT_FLOAT_EQ(dB("music"), -80.0f);
     EXPECT_FALSE(src->enabled());
     Seconds(2.5f);
     EXPECT_FALSE(src->isPlaying());
-    player.music = 1;
+    wallet->playerSave.music = 1;
     scene->SetNow(true);
     Seconds(1.1f);
     EXPECT_TRUE(src->isPlaying());
@@ -86,7 +95,7 @@ TEST_F(AudioMixingTest, SetMixerWithoutAManagerChangesNothing) {
 TEST_F(AudioMixingTest, ThePauseWritesMusicAndObjectsLevels) {
     scene->music = 0.5f;
     scene->objects = 0.5f;
-    player.music = 1;
+    wallet->playerSave.music = 1;
     MnTime::SetPause(true, false);
     EXPECT_FLOAT_EQ(dB("music"), 0.0f) << "the pause menu plays at the player's setting";
     EXPECT_FLOAT_EQ(dB("objects"), -80.0f);

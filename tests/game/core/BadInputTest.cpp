@@ -29,6 +29,7 @@ void PlayedGame() {
     Engine::PlayerPrefs::SetInt("xQuality", 2);
     Engine::PlayerPrefs::Store().SetSecureString("social_userJson", "{\"id\":5}");
     Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::Save();  // the game saves often: the previous copy holds it all too
 }
 
 std::vector<uint8_t> PrefsFile() { return *Engine::Files::ReadAll(Engine::DataFolder::Path() / "prefs.dat"); }
@@ -48,12 +49,19 @@ TEST_F(SaveTest, DamagedSavesAreSurvivedAndReported) {
         const char* logLine;
         std::vector<Keeps> keeps;
     } cases[] = {
+        // A damaged store is kept aside and its previous copy read in its place.
         {"truncated preference file", [] { auto d = PrefsFile(); d.resize(d.size() - 7); WritePrefsFile(d); },
-         "Preference store", {PrefsKeptAside, Car}},
+         "read the previous copy", {PrefsKeptAside, OtherKeys, Wallet, Car}},
         {"bit-flipped preference file", [] { auto d = PrefsFile(); d[30] ^= 4; WritePrefsFile(d); },
-         "fails authentication", {PrefsKeptAside, Car}},
+         "fails authentication", {PrefsKeptAside, OtherKeys, Wallet, Car}},
         {"foreign preference file", [] { WritePrefsFile({'P', 'K', 3, 4, 0, 0}); },
-         "not a preference file", {PrefsKeptAside, Car}},
+         "not a preference file", {PrefsKeptAside, OtherKeys, Wallet, Car}},
+        {"preference file and its previous copy damaged", [] {
+             auto d = PrefsFile();
+             d[30] ^= 4;
+             WritePrefsFile(d);
+             Engine::Files::WriteAtomic(Engine::DataFolder::Path() / "prefs.dat.prev", d);
+         }, "starting on defaults", {PrefsKeptAside, Car}},
         {"SaveData that is not JSON", [] { SetRecordText("Racer;4321;"); }, "SaveData_backup", {OtherKeys, Car}},
         {"member of the wrong type", [] {
              auto t = RecordText();

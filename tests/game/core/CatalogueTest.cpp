@@ -105,6 +105,9 @@ TEST_F(CatalogueScene, ComponentEntriesThatAreGoneAreSkipped) {
     EXPECT_EQ(levels.GetByIndex(2), made[2]);
 }
 
+template <class T> concept HasRandomDraw = requires(T t) { t.GetRandom(); };
+template <class T> concept HasFlatLookups = requires(T t, uint8_t id) { t.GetByID(id); t.GetByIndex(0); t.GetByOrder(1); };
+
 TEST(Catalogue, TypedTablesAndNames) {
     DB1 parts;
     parts.db0 = {Table({0, 1}), Table({1, 4})};
@@ -113,6 +116,9 @@ TEST(Catalogue, TypedTablesAndNames) {
     EXPECT_FALSE(parts.GetByID(2, 0)) << "no table for type 2";
     EXPECT_EQ(parts.GetByIndex(1, 3)->id, 4);
     EXPECT_EQ(parts.GetByOrder(1, 1)->id, 1);
+    // A typed table answers only by type: the flat lookups and the random draw are not there.
+    static_assert(HasRandomDraw<DB0> && !HasRandomDraw<DB1> && !HasRandomDraw<DBM1> && !HasRandomDraw<DBS1>);
+    static_assert(HasFlatLookups<DB0> && !HasFlatLookups<DB1> && !HasFlatLookups<DBM1> && !HasFlatLookups<DBS1>);
 
     DBS0 regions;
     for (auto [n, id] : {std::pair{"Turkey", 1}, std::pair{"Japan", 2}}) {

@@ -3,6 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Localization.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/core/MnDebug.h"
+#include "game/core/MnPopup.h"
 #include "game/core/MnQuality.h"
 #include "support/EngineFixture.h"
 
@@ -16,26 +21,33 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         QualitySettings::Reset();
-        MnQuality::debugLog = [this](const std::string& l) { log.push_back(l); };
-        MnQuality::twoButtonPopup = [this](const std::string& msg, const std::string& accept, std::function<void()> yes,
-                                           std::function<void()> no) {
-            popups.push_back(msg + "|" + accept);
-            onAccept = std::move(yes);
-            onDecline = std::move(no);
-        };
+        // The quality lines go through the game's debug log; the question through its popup.
+        GameObject::Create("Debug")->AddComponent<Game::MnDebug>()->debugMode = true;
+        auto* go = GameObject::Create("Popup");
+        popup = go->AddComponent<Game::MnPopup>();
+        popup->refPopup1 = GameObject::Create("Two", go->transform())->AddComponent<Game::MenuRefs>();
+        popup->refPopup1->gameObject()->SetActive(false);
+        popup->acceptButton = GameObject::Create("Yes", go->transform())->AddComponent<Game::DelegateWidget>();
+        popup->declineButton = GameObject::Create("No", go->transform())->AddComponent<Game::DelegateWidget>();
+        popup->infoLabel = GameObject::Create("Info", go->transform())->AddComponent<UI::TextGraphic>();
+        popup->acceptLabel = GameObject::Create("AcceptLabel", go->transform())->AddComponent<UI::TextGraphic>();
         q = MnQuality::ins();
+        for (auto& l : capture.Lines())
+            if (l.find(':') != std::string::npos && l.find(' ') == std::string::npos) log.push_back(l);
         q->OnQualityChange.AddListener([this] { ++changes; });
         q->OnQualityCancel.AddListener([this] { ++cancels; });
     }
     void TearDown() override {
-        MnQuality::debugLog = nullptr;
-        MnQuality::twoButtonPopup = nullptr;
         QualitySettings::Reset();
         EngineTest::TearDown();
     }
+    LogCapture capture;
     MnQuality* q = nullptr;
-    std::vector<std::string> log, popups;
-    std::function<void()> onAccept, onDecline;
+    Game::MnPopup* popup = nullptr;
+    std::vector<std::string> log;
+    bool asked() const { return popup->refPopup1->gameObject()->activeSelf(); }
+    void Accept() { popup->acceptButton->onClick.Invoke(); }
+    void Decline() { popup->declineButton->onClick.Invoke(); }
     int changes = 0, cancels = 0;
 };
 
@@ -81,8 +93,8 @@ TEST_F(MnQualityTest, LevelsUpToTheAutomaticOneApplyAtOnce) {
     EXPECT_EQ(q->curLevel, 1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(popups.empty());
-    EXPECT_EQ(log.back(), "SetQualityLevelNow:1");
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(capture.Contains("SetQualityLevelNow:1"));
 }
 
 TEST_F(MnQualityTest, AHigherLevelAsksFirstAndOnlyAcceptingAppliesIt) {
@@ -91,15 +103,16 @@ TEST_F(MnQualityTest, AHigherLevelAsksFirstAndOnlyAcceptingAppliesIt) {
     q->autoLevel = 1;
     q->SetQualityLevel(0);
     q->SetQualityLevel(2);
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0], "You may lose performance|OK");
-    onDecline();
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(popup->infoLabel->text(), "You may lose performance");
+    EXPECT_EQ(popup->acceptLabel->text(), "OK");
+    Decline();
     EXPECT_EQ(q->curLevel, 0);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(changes, 1);  // only the first, direct change
 
     q->SetQualityLevel(2);
-    onAccept();
+    Accept();
     EXPECT_EQ(q->curLevel, 2);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     EXPECT_EQ(changes, 2);
@@ -107,7 +120,7 @@ TEST_F(MnQualityTest, AHigherLevelAsksFirstAndOnlyAcceptingAppliesIt) {
 }
 
 TEST_F(MnQualityTest, WithoutAPopupAHigherLevelIsDeclined) {
-    MnQuality::twoButtonPopup = nullptr;
+    Object::DestroyImmediate(popup->gameObject());
     q->autoLevel = 0;
     q->SetQualityLevel(2);
     EXPECT_EQ(q->curLevel, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/MnPlayer.h"
 #include "game/core/MnTime.h"
 #include "support/EngineFixture.h"
 
@@ -76,8 +77,10 @@ TEST_F(GameClock, WorksWithoutTheComponentAndKeepsTheLastRefresh) {
 
 TEST_F(GameClock, MusicAndObjectLevelsFollowThePlayerAndSceneWhenAlive) {
     MakeClock();
-    bool playerAlive = true, sceneAlive = true;
-    MnTime::audio.playerMusic = [&]() -> std::optional<float> { return playerAlive ? std::optional<float>(0.6f) : std::nullopt; };
+    bool sceneAlive = true;
+    // The wallet manager's music volume counts while it lives (its start-up load is not run).
+    auto* wallet = GameObject::Create("MnPlayer")->AddComponent<Game::MnPlayer>();
+    wallet->playerSave.music = 0.6f;
     MnTime::audio.sceneAudio = [&]() -> std::optional<MnTime::SceneAudioLevels> {
         return sceneAlive ? std::optional<MnTime::SceneAudioLevels>({0.5f, 0.8f}) : std::nullopt;
     };
@@ -102,7 +105,7 @@ TEST_F(GameClock, MusicAndObjectLevelsFollowThePlayerAndSceneWhenAlive) {
     MnTime::SetPause(false, false);
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].first, "music");
-    playerAlive = false;
+    Object::DestroyImmediate(wallet->gameObject());
     levels.clear();
     MnTime::SetPause(true, false);
     MnTime::SetPause(false, false);

@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EventOnPausePhysics.h"
 #include "game/core/MnTime.h"
+#include "engine/core/Messenger.h"
+#include "engine/core/Runtime.h"
 #include "game/core/MsnOnPausePhysics.h"
 #include "support/EngineFixture.h"
 
@@ -65,24 +67,31 @@ TEST_F(PauseFreezeTest, CreatedWhilePausedItFreezesAtItsFirstFrameAndWithoutABod
 }
 
 TEST_F(PauseFreezeTest, TheBusVersionObeysEveryMessageOfItsSubType) {
-    Rigidbody* rb = Car();
-    auto* msn = rb->gameObject()->AddComponent<MsnOnPausePhysics>();
-    msn->subType = "Police";
+    Rigidbody* rb = nullptr;
+    MsnOnPausePhysics* msn = nullptr;
+    {
+        Engine::ActivationBatch batch;  // configured before it comes to life and registers
+        rb = Car();
+        msn = rb->gameObject()->AddComponent<MsnOnPausePhysics>();
+        msn->eventType = "Freeze";
+        msn->subType = "Police";
+    }
+    auto send = [](const char* sub, bool flag) { Engine::Messenger::Broadcast("Freeze", sub, flag); };
     int paused = 0, released = 0;
     msn->onPause.AddListener([&] { ++paused; });
     msn->onUnPause.AddListener([&] { ++released; });
     rb->SetVelocity({0, 0, 5});
-    msn->OnMessage("Traffic", true);
+    send("Traffic", true);
     EXPECT_FALSE(rb->isKinematic()) << "another sub-type changes nothing";
-    msn->OnMessage("Police", false);  // a release with no freeze before: velocity from the store (zero)
+    send("Police", false);  // a release with no freeze before: velocity from the store (zero)
     EXPECT_EQ(released, 1);
     EXPECT_EQ(rb->velocity(), Vector3(0, 0, 0));
     rb->SetVelocity({0, 0, 5});
-    msn->OnMessage("Police", true);
-    msn->OnMessage("Police", true);
+    send("Police", true);
+    send("Police", true);
     EXPECT_EQ(paused, 2) << "raised also when the state does not change";
     EXPECT_TRUE(msn->isPaused);
-    msn->OnMessage("Police", false);
+    send("Police", false);
     EXPECT_NEAR(rb->velocity().z, 5.0f, 1e-4f);
 }
 

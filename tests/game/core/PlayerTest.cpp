@@ -1,6 +1,7 @@
 #include "game/core/Player.h"
 
 #include "SaveFixture.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
@@ -22,23 +23,41 @@ struct CloudSpy : CloudSaveTarget {
 } // namespace
 
 TEST_F(SaveTest, FirstStartSetsUpTheRecordAndASecondStartChangesNothing) {
-    ::setenv("LANG", "tr_TR.UTF-8", 1);
+    // The country comes from the device, the language from the game's own localisation.
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    Engine::Localization::SetLanguage("Turkish");
     auto& p = Player::ins();
+    Engine::Localization::SetLanguage("English");
     EXPECT_EQ(p.Coin, 100);
     EXPECT_EQ(p.Level, 1);
     EXPECT_FLOAT_EQ(p.Settings.MusicValue, 0.5f);
     EXPECT_FLOAT_EQ(p.Settings.SoundValue, 0.5f);
     EXPECT_EQ(p.FirstRuns, std::vector<std::string>{"startup"});
-    EXPECT_EQ(p.Country, "TR");
+    EXPECT_EQ(p.Country, "DE");
     EXPECT_EQ(p.Language, "TR");
     std::string stored = Engine::PlayerPrefs::Store().GetSecureString("SaveData");
     EXPECT_NE(stored.find("\"Coin\":100"), std::string::npos);
 
     Restart();
-    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
     EXPECT_EQ(Player::GetString(), stored) << "the second start reads it back and sets nothing up";
     EXPECT_EQ(Engine::PlayerPrefs::Store().GetSecureString("SaveData"), stored);
     ::unsetenv("LANG");
+}
+
+TEST_F(SaveTest, ASavedRecordBecomesTheCachedRecord) {
+    Player::ins();
+    auto other = std::make_shared<Player>();
+    other->Name = "Other";
+    other->FirstRuns = {"startup"};
+    EXPECT_TRUE(Player::SavePlayer(other, false, false));
+    EXPECT_EQ(&Player::ins(), other.get()) << "the very record, not a copy";
+    other->Coin = 321;
+    EXPECT_EQ(Player::ins().Coin, 321);
+    Player::Save(false, false);
+    Restart();
+    EXPECT_EQ(Player::ins().Name, "Other");
+    EXPECT_EQ(Player::ins().Coin, 321);
 }
 
 TEST_F(SaveTest, IsFirstRunIsRememberedOnlyOnceSaved) {

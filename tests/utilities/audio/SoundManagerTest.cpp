@@ -211,6 +211,27 @@ TEST_F(SoundManagerTest, TheWatcherStartsTheNextTrackWhenMusicEndsOrIsPaused) {
     EXPECT_TRUE(SoundManagerBase::musicSource->isPlaying());
 }
 
+TEST_F(SoundManagerTest, EveryTrackHearsOnceThatItsPlaybackEnded) {
+    Add("Long", {"clip-long"});
+    Add("Short", {"clip-track"});
+    Add("Broken", {"clip-missing"});
+    int longEnded = 0, shortEnded = 0, brokenEnded = 0;
+    manager->PlayMusic("Long", false, true, false, nullptr, [&] { ++longEnded; });
+    Frames(3);
+    EXPECT_EQ(longEnded, 0) << "still playing";
+    manager->PlayMusic("Short", false, true, false, nullptr, [&] { ++shortEnded; });
+    EXPECT_EQ(longEnded, 1) << "the new track ended the old one's playback";
+    Seconds(1.0f);
+    EXPECT_EQ(shortEnded, 1);
+    manager->PlayMusic("Broken", false, true, false, nullptr, [&] { ++brokenEnded; });
+    Frames(3);
+    manager->PlayMusic("Short", false, true, false);
+    Seconds(1.0f);
+    EXPECT_EQ(brokenEnded, 0) << "a clip that never loaded never played";
+    EXPECT_EQ(longEnded, 1);
+    EXPECT_EQ(shortEnded, 1);
+}
+
 TEST_F(SoundManagerTest, ThePlaySoundComponentPlaysWhileEnabled) {
     auto loop = Add("Engine", {"clip-a"}, false, true);
     auto* go = GameObject::Create("Car");

@@ -1,0 +1,250 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+
+// A block's value when it has one, else the material's.
+float FloatOf(const MaterialPropertyBlock* block, const Material& m, const char* name) {
+    return block && block->Has(name) ? block->GetFloat(name) : m.GetFloat(name, 0);
+}
+
+CameraView& NextView(FrameDescription& f) {
+    if (f.cameraCount == f.cameras.size()) f.cameras.emplace_back();
+    CameraView& v = f.cameras[f.cameraCount++];
+    v.points.clear();
+    v.opaque.Clear();
+    v.transparent.Clear();
+    v.billboards.clear();
+    return v;
+}
+
+} // namespace
+
+void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists) {
+    stats.drawCalls = stats.triangles = stats.camerasDrawn = stats.renderersDrawn = stats.particlesDrawn = 0;
+    f.width = Graphics::targetWidth();
+    f.height = Graphics::targetHeight();
+    f.cameraCount = 0;
+    f.billboardVertices.clear();
+    if (drawLists) GatherLighting(f);
+
+    for (Renderer* r : Renderer::All()) r->isVisibleFlag = false;
+    for (Camera* cam : Camera::allCameras()) {
+        ++stats.camerasDrawn;
+        Rect pr = cam->pixelRect();
+        if (pr.width < 1 || pr.height < 1) continue;
+        CameraView& v = NextView(f);
+        v.x = static_cast<int>(pr.x), v.y = static_cast<int>(pr.y);
+        v.width = static_cast<int>(pr.width), v.height = static_cast<int>(pr.height);
+        v.clearFlags = cam->clearFlags;
+        v.background = cam->backgroundColor;
+        v.drawSky = cam->clearFlags == CameraClearFlags::Skybox;
+        v.viewProjection = cam->viewProjectionMatrix();
+        v.position = cam->transform()->position();
+        Frustum frustum(v.viewProjection);
+
+        if (drawLists) {
+            // Nearest point lights first; the shader takes a few.
+            Vector3 camPos = v.position;
+            std::sort(points_.begin(), points_.end(), [&](Light* a, Light* b) {
+                return (a->transform()->position() - camPos).sqrMagnitude() < (b->transform()->position() - camPos).sqrMagnitude();
+            });
+            for (size_t i = 0; i < points_.size() && i < FrameDescription::kMaxPointLights; ++i)
+                v.points.push_back({points_[i]->transform()->position(), points_[i]->range, points_[i]->color * points_[i]->intensity});
+        }
+
+        opaque_.clear();
+        transparent_.clear();
+        for (Renderer* r : Renderer::All()) {
+            if (!r->IsAlive() || !r->isActiveAndEnabled() || !cam->Sees(r->layer())) continue;
+            MeshPtr mesh;
+            Matrix4x4 model;
+            if (!r->DrawData(mesh, model) || !mesh) continue;
+            Bounds box = WorldBounds(model, mesh->bounds());
+            if (!frustum.Intersects(box)) continue;
+            r->isVisibleFlag = true;
+            ++stats.renderersDrawn;
+            if (drawLists) AddSurfaces(*r, *mesh, model, box, v.position);
+        }
+        if (!drawLists) continue;
+        BatchOpaque(v.opaque);
+        BatchTransparent(v.transparent);
+        GatherBillboards(f, v, *cam);
+    }
+}
+
+void FrameBuilder::GatherLighting(FrameDescription& f) {
+    f.sky = RenderSettings::CurrentSkyLook();
+    FrameLighting& l = f.lighting;
+    l.ambient = RenderSettings::EffectiveAmbient();
+    Light* sun = RenderSettings::sun && RenderSettings::sun->IsAlive() && RenderSettings::sun->isActiveAndEnabled() &&
+                         RenderSettings::sun->intensity > 0 ? RenderSettings::sun : nullptr;
+    points_.clear();
+    for (Light* light : Light::All()) {
+        if (light->type == LightType::Directional && !sun) sun = light;
+        if (light->type == LightType::Point) points_.push_back(light);
+    }
+    l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
+    l.lightColor = sun ? sun->color * sun->intensity : Color::black();
+    l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
+    l.fogSquared = RenderSettings::fogMode == FogMode::ExponentialSquared;
+    l.fogColor = RenderSettings::fogColor;
+    l.reflectionIntensity = RenderSettings::reflectionIntensity;
+    cubeReflection_ = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
+    l.reflection = cubeReflection_ ? RenderSettings::customReflection.get() : nullptr;
+    high_ = !QualitySettings::UseLowShaders();
+}
+
+void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& model, const Bounds& box, Vector3 camPos) {
+    using namespace ShaderFeature;
+    // Distance to the box, not its centre: a long road under the camera is near.
+    Vector3 lo = box.min(), hi = box.max();
+    Vector3 q(std::clamp(camPos.x, lo.x, hi.x), std::clamp(camPos.y, lo.y, hi.y), std::clamp(camPos.z, lo.z, hi.z));
+    float distance = (q - camPos).sqrMagnitude();
+    bool lightmapped = LightmapSettings::At(r.lightmapIndex) != nullptr;
+    int slots = static_cast<int>(r.sharedMaterials().size());
+    for (int s = 0; s < slots; ++s) {
+        MaterialPtr mat = r.DrawnMaterial(s);
+        if (!mat || !mat->shader()) continue;
+        const Shader& sh = *mat->shader();
+        if (sh.kind() == ShaderKind::Sky || sh.kind() == ShaderKind::UI) continue;
+        const MaterialPropertyBlock* block = r.PropertyBlockFor(s);
+        Surface it;
+        it.material = mat.get();
+        it.mesh = &mesh;
+        it.block = block;
+        it.distance = distance;
+        it.lightmap = lightmapped ? r.lightmapIndex : -1;
+        std::memcpy(it.instance.model, model.m, sizeof it.instance.model);
+        it.instance.color = block && block->Has("_Color") ? block->GetColor("_Color") : mat->GetColor("_Color");
+        Color e = block && block->Has("_EmissionColor") ? block->GetColor("_EmissionColor") : mat->GetColor("_EmissionColor", Color::black());
+        it.instance.emission = Color(e.r, e.g, e.b, 0);
+        it.instance.lightmapScaleOffset = r.lightmapScaleOffset;
+
+        int v = 0;
+        if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
+        if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
+        if (sh.road()) v |= Road;
+        if (high_ && sh.quality() == ShaderQuality::High) v |= High;
+        if (lightmapped) v |= Lightmap;
+        if ((v & High) && !(v & Unlit)) {
+            // Matte surfaces skip the highlight and reflection code altogether.
+            float gloss = FloatOf(block, *mat, "_Glossiness");
+            if (sh.road()) gloss = std::max(gloss, std::clamp(FloatOf(block, *mat, "_Wetness"), 0.0f, 1.0f) * 0.9f);
+            if (gloss > 0) v |= Glossy | (cubeReflection_ ? CubeReflection : 0);
+        }
+        if (!(v & Unlit) && !points_.empty()) v |= PointLights;
+        auto tex = block ? block->GetTexture("_MainTex") : nullptr;
+        it.blockTexture = tex ? tex->id() : 0;
+        if (!tex && !mat->mainTexture()) v |= Untextured;
+        it.features = v;
+        if (mat->renderQueue() >= RenderQueue::Transparent || (v & Transparent)) transparent_.push_back(it);
+        else opaque_.push_back(it);
+    }
+}
+
+// The batch's textures and material values, from its first surface.
+DrawBatch FrameBuilder::BatchOf(const Surface& s, size_t first, size_t count) {
+    DrawBatch b;
+    b.mesh = s.mesh;
+    b.material = s.material;
+    b.features = s.features;
+    b.firstInstance = first;
+    b.instanceCount = count;
+    b.blockTexture = s.blockTexture;
+    auto tex = s.block ? s.block->GetTexture("_MainTex") : nullptr;
+    b.mainTexture = tex ? tex.get() : s.material->mainTexture().get();
+    b.mainTextureScaleOffset = s.material->mainTextureScaleOffset();
+    b.glossiness = FloatOf(s.block, *s.material, "_Glossiness");
+    b.wetness = FloatOf(s.block, *s.material, "_Wetness");
+    b.lightmap = s.lightmap >= 0 ? LightmapSettings::At(s.lightmap).get() : nullptr;
+    return b;
+}
+
+void FrameBuilder::BatchOpaque(DrawList& out) {
+    const auto& items = opaque_;
+    order_.resize(items.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    auto sameBatch = [](const Surface& a, const Surface& b) {
+        return a.features == b.features && a.material == b.material && a.mesh == b.mesh && a.lightmap == b.lightmap &&
+               a.blockTexture == b.blockTexture;
+    };
+    std::sort(order_.begin(), order_.end(), [&](uint32_t x, uint32_t y) {
+        const Surface &a = items[x], &b = items[y];
+        if (a.features != b.features) return a.features < b.features;
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.lightmap != b.lightmap) return a.lightmap < b.lightmap;
+        if (a.blockTexture != b.blockTexture) return a.blockTexture < b.blockTexture;
+        return a.distance < b.distance;  // near first, so depth testing rejects what is hidden
+    });
+    out.instances.resize(items.size());
+    for (size_t i = 0; i < order_.size(); ++i) out.instances[i] = items[order_[i]].instance;
+    // Instanced runs of equal mesh, material and lightmap; the run with the nearest member goes
+    // first so that depth testing throws away hidden fragments early.
+    size_t start = 0;
+    for (size_t i = 1; i <= order_.size(); ++i) {
+        if (i < order_.size() && sameBatch(items[order_[start]], items[order_[i]])) continue;
+        out.batches.push_back(BatchOf(items[order_[start]], start, i - start));
+        start = i;
+    }
+    std::stable_sort(out.batches.begin(), out.batches.end(), [&](const DrawBatch& x, const DrawBatch& y) {
+        return items[order_[x.firstInstance]].distance < items[order_[y.firstInstance]].distance;
+    });
+}
+
+void FrameBuilder::BatchTransparent(DrawList& out) {
+    const auto& items = transparent_;
+    order_.resize(items.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](uint32_t x, uint32_t y) {
+        const Surface &a = items[x], &b = items[y];
+        if (a.material->renderQueue() != b.material->renderQueue()) return a.material->renderQueue() < b.material->renderQueue();
+        return a.distance > b.distance;  // back to front
+    });
+    out.instances.resize(items.size());
+    for (size_t i = 0; i < order_.size(); ++i) {
+        out.instances[i] = items[order_[i]].instance;
+        out.batches.push_back(BatchOf(items[order_[i]], i, 1));
+    }
+}
+
+void FrameBuilder::GatherBillboards(FrameDescription& f, CameraView& v, const Camera& cam) {
+    Matrix4x4 camToWorld = cam.transform()->localToWorldMatrix();
+    BillboardView view;
+    view.cameraPosition = v.position;
+    view.cameraRight = camToWorld.MultiplyVector(Vector3::right()).normalized();
+    view.cameraUp = camToWorld.MultiplyVector(Vector3::up()).normalized();
+    sources_.clear();
+    for (BillboardSource* s : BillboardSource::All()) {
+        if (!s->HasBillboards() || !cam.Sees(s->BillboardLayer())) continue;
+        sources_.push_back({(s->BillboardOrigin() - v.position).sqrMagnitude(), s});
+    }
+    std::sort(sources_.begin(), sources_.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& [d, s] : sources_) {
+        MaterialPtr mat = s->BillboardMaterial();
+        BillboardBatch b;
+        b.additive = !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha;
+        b.texture = mat ? mat->mainTexture().get() : nullptr;
+        view.tint = mat ? mat->GetColor("_TintColor", Color::white()) : Color::white();
+        b.firstVertex = f.billboardVertices.size();
+        b.billboards = s->AppendBillboards(view, f.billboardVertices);
+        b.vertexCount = f.billboardVertices.size() - b.firstVertex;
+        v.billboards.push_back(b);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+// View-frustum culling: the six planes of a view-projection matrix and box tests against them.
+#include <array>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
+
+namespace Engine {
+
+class Frustum {
+public:
+    explicit Frustum(const Matrix4x4& viewProjection);
+    // True unless the box lies wholly outside one plane (boxes near a corner may pass).
+    bool Intersects(const Bounds& b) const;
+
+private:
+    std::array<Vector4, 6> planes_;  // (a, b, c, d): a point is inside when all give >= 0
+};
+
+// The axis-aligned box around `local` once moved by `m`.
+Bounds WorldBounds(const Matrix4x4& m, const Bounds& local);
+
+} // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/render/gl/GLScenePass.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+using namespace GL;
+
+void GLScenePass::Begin(const FrameDescription& frame, const CameraView& view) {
+    frame_ = &frame;
+    view_ = &view;
+    boundFeatures_ = -1;
+    boundMaterial_ = nullptr;
+}
+
+void GLScenePass::DrawOpaque(RenderStats& stats) {
+    const DrawList& list = view_->opaque;
+    if (list.batches.empty()) return;
+    Upload(list);
+    for (const DrawBatch& b : list.batches) Draw(b, stats);
+}
+
+void GLScenePass::DrawTransparent(RenderStats& stats) {
+    const DrawList& list = view_->transparent;
+    if (list.batches.empty()) return;
+    Enable(GL_BLEND);
+    BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DepthMask(GL_FALSE);
+    Disable(GL_CULL_FACE);
+    Upload(list);
+    for (const DrawBatch& b : list.batches) Draw(b, stats);
+    Enable(GL_CULL_FACE);
+    DepthMask(GL_TRUE);
+}
+
+void GLScenePass::Upload(const DrawList& list) {
+    BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
+    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(DrawInstance)), list.instances.data(),
+               GL_STREAM_DRAW);
+}
+
+GLProgram& GLScenePass::Use(int features) {
+    GLProgram& p = programs_.Scene(features);
+    if (boundFeatures_ == features) return p;
+    boundFeatures_ = features;
+    boundMaterial_ = nullptr;
+    const FrameLighting& l = frame_->lighting;
+    const CameraView& v = *view_;
+    UseProgram(p.id);
+    UniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+    Uniform3f(p.Loc("uCameraPos"), v.position.x, v.position.y, v.position.z);
+    Uniform3f(p.Loc("uLightDir"), l.lightDirection.x, l.lightDirection.y, l.lightDirection.z);
+    p.SetColor3("uLightColor", l.lightColor);
+    p.SetColor3("uAmbient", l.ambient);
+    int n = static_cast<int>(v.points.size());
+    Uniform1i(p.Loc("uPointCount"), n);
+    float pos[FrameDescription::kMaxPointLights * 4] = {}, col[FrameDescription::kMaxPointLights * 3] = {};
+    for (int i = 0; i < n; ++i) {
+        const PointLightData& pl = v.points[i];
+        pos[i * 4] = pl.position.x, pos[i * 4 + 1] = pl.position.y, pos[i * 4 + 2] = pl.position.z, pos[i * 4 + 3] = pl.range;
+        col[i * 3] = pl.color.r, col[i * 3 + 1] = pl.color.g, col[i * 3 + 2] = pl.color.b;
+    }
+    if (n > 0) {
+        Uniform4fv(p.Loc("uPointPos"), n, pos);
+        Uniform3fv(p.Loc("uPointColor"), n, col);
+    }
+    Uniform1f(p.Loc("uFogDensity"), l.fogDensity);
+    Uniform1i(p.Loc("uFogSquared"), l.fogSquared ? 1 : 0);
+    p.SetColor3("uFogColor", l.fogColor);
+    Uniform1f(p.Loc("uReflectionIntensity"), l.reflectionIntensity);
+    p.SetColor3("uSkyZenith", frame_->sky.zenith);
+    p.SetColor3("uSkyHorizon", frame_->sky.horizon);
+    Uniform1i(p.Loc("uMainTex"), 0);
+    Uniform1i(p.Loc("uLightmap"), 1);
+    Uniform1i(p.Loc("uReflection"), 2);
+    if (l.reflection) {
+        ActiveTexture(GL_TEXTURE2);
+        BindTexture(GL_TEXTURE_CUBE_MAP, resources_.Texture(l.reflection));
+    }
+    return p;
+}
+
+void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
+    GLProgram& p = Use(b.features);
+    // Batches of one material in a row share its values, unless a block brings its own texture.
+    if (boundMaterial_ != b.material || b.blockTexture) {
+        boundMaterial_ = b.blockTexture ? nullptr : b.material;
+        resources_.Bind2D(0, b.mainTexture);
+        const Vector4& st = b.mainTextureScaleOffset;
+        Uniform4f(p.Loc("uMainTexST"), st.x, st.y, st.z, st.w);
+        Uniform1f(p.Loc("uGlossiness"), b.glossiness);
+        Uniform1f(p.Loc("uWetness"), b.wetness);
+    }
+    if (b.lightmap) resources_.Bind2D(1, b.lightmap);
+    const GLMesh& gm = resources_.Mesh(*b.mesh);
+    BindVertexArray(gm.vao);
+    BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
+    const GLsizei stride = sizeof(DrawInstance);
+    for (int a = 0; a < 7; ++a)
+        VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(b.firstInstance * sizeof(DrawInstance) + a * 4 * sizeof(float)));
+    DrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
+    ++stats.drawCalls;
+    stats.triangles += gm.indexCount / 3 * static_cast<int>(b.instanceCount);
+}
+
+} // namespace Engine

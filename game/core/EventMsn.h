@@ -1,0 +1,17 @@
+#pragma once
+// Raises `onCall` on a message (sub-type, flag) of its own sub-type, whatever the flag.
+#include "engine/core/Event.h"
+#include "game/core/MsnBase.h"
+
+namespace Game {
+
+class EventMsn : public MsnBase {
+    ROADVEX_TYPE(EventMsn)
+public:
+    Engine::Event<> onCall;
+
+    void Register(bool value) override;
+    void Receive(const std::string& sub, bool flag);
+};
+
+} // namespace Game

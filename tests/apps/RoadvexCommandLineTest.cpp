@@ -1,0 +1,91 @@
+// The game's command line, run as the player would run it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/TempDataFolder.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// Runs bin/roadvex with the arguments, collecting both streams and the exit code.
+Outcome RunGame(std::vector<std::string> args) {
+    const char* dir = std::getenv("ROADVEX_TEST_BIN_DIR");
+    std::string binary = std::string(dir ? dir : ".") + "/bin/roadvex";
+    std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("rvx-cli-out-" + std::to_string(::getpid()));
+    std::filesystem::path errFile = outFile;
+    errFile += ".err";
+    std::string command = "'" + binary + "'";
+    for (auto& a : args) command += " '" + a + "'";
+    command += " >'" + outFile.string() + "' 2>'" + errFile.string() + "' </dev/null";
+    int status = std::system(command.c_str());
+    Outcome o;
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::filesystem::path& p) {
+        std::string s;
+        if (FILE* f = std::fopen(p.c_str(), "rb")) {
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+            std::fclose(f);
+        }
+        std::filesystem::remove(p);
+        return s;
+    };
+    o.out = slurp(outFile);
+    o.err = slurp(errFile);
+    return o;
+}
+
+size_t Lines(const std::string& s) {
+    size_t n = 0;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
+} // namespace
+
+TEST(RoadvexCommandLine, NumbersOutOfRangeOrNotNumbersEndWithOneLineAndExitTwo) {
+    RoadvexTest::TempDataFolder dir;
+    for (const char* bad : {"2147483648", "4294967296", "", "-1", "12x", "+3", " 5", "0x10", "1e3"}) {
+        auto o = RunGame({"--headless", "--data-dir", dir.Path().string(), "--frames", bad});
+        EXPECT_EQ(o.exitCode, 2) << "'" << bad << "'";
+        EXPECT_EQ(Lines(o.err), 1u) << "'" << bad << "': " << o.err;
+        EXPECT_NE(o.err.find("--frames"), std::string::npos) << o.err;
+        EXPECT_EQ(o.out.find("frames,"), std::string::npos) << "'" << bad << "' must not run: " << o.out;
+    }
+}
+
+TEST(RoadvexCommandLine, ARunWithAFrameCountEndsByItself) {
+    RoadvexTest::TempDataFolder dir;
+    auto o = RunGame({"--headless", "--data-dir", dir.Path().string(), "--frames", "3"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("roadvex: 3 frames"), std::string::npos) << o.out;
+}
+
+TEST(RoadvexCommandLine, HelpSaysAnEndlessHeadlessRunIsPacedToRealTime) {
+    auto o = RunGame({"--help"});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("paced to real time"), std::string::npos) << o.out;
+}
+
+TEST(RoadvexCommandLine, ADataFolderThatCannotHoldSavesStopsTheStartWithOneLine) {
+    RoadvexTest::TempDataFolder dir;
+    std::filesystem::path file = dir.Path() / "a-file";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    for (std::string bad : {file.string(), std::string("/dev/null")}) {
+        auto o = RunGame({"--headless", "--frames", "1", "--data-dir", bad});
+        EXPECT_NE(o.exitCode, 0) << bad;
+        EXPECT_EQ(Lines(o.err), 1u) << o.err;
+        EXPECT_NE(o.err.find("cannot keep saves in " + bad), std::string::npos) << o.err;
+    }
+}

@@ -1,0 +1,211 @@
+// The renderer's front end, headless: what it culls, how it batches and orders, and which
+// shader features it picks. Backends only draw what it describes.
+#include "engine/render/FrameBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/window/Screen.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+class FrameBuilderTest : public RoadvexTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::Reset();
+        RenderSettings::Reset();
+        QualitySettings::Reset();
+        Graphics::UseNullDevice();
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        RenderSettings::Reset();
+    }
+    MeshRenderer* Box(Vector3 at, MaterialPtr m, MeshPtr mesh = nullptr) {
+        auto* go = GameObject::Create("Box");
+        go->transform()->SetPosition(at);
+        return MeshRenderer::Attach(go, mesh ? mesh : box, std::move(m));
+    }
+    const CameraView& Build() {
+        builder.Build(frame, stats, true);
+        EXPECT_EQ(frame.cameraCount, 1u);
+        return frame.cameras[0];
+    }
+    Camera* camera = nullptr;
+    MeshPtr box = MeshBuilder::Box();
+    FrameBuilder builder;
+    FrameDescription frame;
+    RenderStats stats;
+};
+
+} // namespace
+
+// The null renderer marks visibility as a window's renderer does: by layer and view frustum.
+TEST_F(FrameBuilderTest, HeadlessVisibilityFollowsTheFrustumAndTheCullingMask) {
+    camera->farClipPlane = 100;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        int layer;
+        bool visible;
+    } cases[] = {
+        {"ahead", Vector3(0, 0, 10), 0, true},
+        {"behind", Vector3(0, 0, -10), 0, false},
+        {"far off to the side", Vector3(50, 0, 10), 0, false},
+        {"beyond the far plane", Vector3(0, 0, 150), 0, false},
+        {"straddling the left edge", Vector3(-10.6f, 0, 10), 0, true},
+        {"on a layer the camera skips", Vector3(0, 0, 10), 3, false},
+    };
+    camera->cullingMask = ~(1 << 3);
+    std::vector<MeshRenderer*> renderers;
+    for (const auto& c : cases) {
+        renderers.push_back(Box(c.at, Material::Create("Standard")));
+        renderers.back()->gameObject()->SetLayer(c.layer);
+    }
+    auto* meshless = GameObject::Create("Empty")->AddComponent<MeshRenderer>();
+    meshless->SetSharedMaterial(Material::Create("Standard"));
+    Graphics::Install();
+    Frames(1);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(renderers[i]->isVisible(), cases[i].visible) << cases[i].name;
+    EXPECT_FALSE(meshless->isVisible());
+    EXPECT_EQ(Graphics::stats().renderersDrawn, 2);
+
+    // Turned round, the camera sees what was behind it.
+    camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    Frames(1);
+    EXPECT_FALSE(renderers[0]->isVisible());
+    EXPECT_TRUE(renderers[1]->isVisible());
+    camera->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(renderers[1]->isVisible()) << "no camera, nothing is seen";
+}
+
+TEST_F(FrameBuilderTest, OpaqueSurfacesBatchByMeshAndMaterialNearestBatchFirst) {
+    auto grey = Material::Create("Standard"), red = Material::Create("Standard");
+    for (float z : {30.0f, 10.0f, 20.0f}) Box(Vector3(0, 0, z), grey);
+    Box(Vector3(1, 0, 5), red);
+    Box(Vector3(-1, 0, 8), grey, MeshBuilder::Box(Vector3(2, 2, 2)));
+    const CameraView& v = Build();
+    ASSERT_EQ(v.opaque.batches.size(), 3u);
+    const DrawBatch& first = v.opaque.batches[0];
+    EXPECT_EQ(first.material, red.get());
+    EXPECT_NE(v.opaque.batches[1].mesh, box.get()) << "the other mesh is a batch of its own";
+    const DrawBatch& greys = v.opaque.batches[2];
+    EXPECT_EQ(greys.material, grey.get());
+    ASSERT_EQ(greys.instanceCount, 3u);
+    // Within the batch near to far, so depth testing rejects what is hidden early.
+    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(v.opaque.instances[greys.firstInstance + i].model[14], 10.0f * (i + 1));
+    EXPECT_EQ(v.opaque.instances.size(), 5u);
+}
+
+TEST_F(FrameBuilderTest, TransparentSurfacesDrawOneByOneByQueueThenBackToFront) {
+    auto glass = Material::Create("Transparent");
+    auto overlay = Material::Create("Transparent");
+    overlay->SetRenderQueue(RenderQueue::Overlay);
+    Box(Vector3(0, 0, 5), overlay);
+    for (float z : {10.0f, 30.0f, 20.0f}) Box(Vector3(0, 0, z), glass);
+    const CameraView& v = Build();
+    EXPECT_TRUE(v.opaque.batches.empty());
+    ASSERT_EQ(v.transparent.batches.size(), 4u);
+    float expected[] = {30, 20, 10, 5};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(v.transparent.batches[i].instanceCount, 1u);
+        EXPECT_FLOAT_EQ(v.transparent.instances[v.transparent.batches[i].firstInstance].model[14], expected[i]);
+    }
+    EXPECT_EQ(v.transparent.batches[3].material, overlay.get());
+}
+
+TEST_F(FrameBuilderTest, ShaderFeaturesFollowWhatTheSurfaceUses) {
+    using namespace ShaderFeature;
+    auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    struct Case {
+        const char* name;
+        const char* shader;
+        float gloss, wetness;
+        bool blockGloss, blockTexture, pointLight;
+        int want, refuse;
+    } cases[] = {
+        {"matte standard", "Standard", 0, 0, false, false, false, High | Untextured, Glossy | PointLights},
+        {"glossy from the material", "Standard", 0.5f, 0, false, false, false, High | Glossy, 0},
+        {"glossy from a block", "Standard", 0, 0, true, false, false, Glossy, 0},
+        {"wet road shines", "Road", 0, 1, false, false, false, Road | Glossy, 0},
+        {"dry road is matte", "Road", 0, 0, false, false, false, Road, Glossy},
+        {"texture from a block", "Unlit", 0, 0, false, true, false, Unlit, Untextured},
+        {"lit surfaces take point lights", "Standard", 0, 0, false, false, true, PointLights, 0},
+        {"unlit ones do not", "Unlit", 0, 0, false, false, true, Unlit, PointLights},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mat = Material::Create(c.shader);
+        mat->SetFloat("_Glossiness", c.gloss);
+        mat->SetFloat("_Wetness", c.wetness);
+        auto* r = Box(Vector3(0, 0, 10), mat);
+        MaterialPropertyBlock block;
+        if (c.blockGloss) block.SetFloat("_Glossiness", 1);
+        if (c.blockTexture) block.SetTexture("_MainTex", texture);
+        r->SetPropertyBlock(block);
+        GameObject* lamp = nullptr;
+        if (c.pointLight) {
+            lamp = GameObject::Create("Lamp");
+            lamp->AddComponent<Light>()->type = LightType::Point;
+        }
+        const CameraView& v = Build();
+        ASSERT_EQ(v.opaque.batches.size(), 1u);
+        const DrawBatch& b = v.opaque.batches[0];
+        EXPECT_EQ(b.features & c.want, c.want);
+        EXPECT_EQ(b.features & c.refuse, 0);
+        if (c.blockTexture) EXPECT_EQ(b.mainTexture, texture.get());
+        GameObject::DestroyImmediate(r->gameObject());
+        if (lamp) GameObject::DestroyImmediate(lamp);
+    }
+}
+
+TEST_F(FrameBuilderTest, ParticleSystemsComeFarFirstWithTheirBlendAndOneQuadEach) {
+    auto make = [](float z, const char* shader) {
+        auto* ps = GameObject::Create("Particles")->AddComponent<ParticleSystem>();
+        ps->transform()->SetPosition(Vector3(0, 0, z));
+        ps->renderer.material = Material::Create(shader);
+        ps->main.playOnAwake = false;
+        ps->Emit(5);
+        return ps;
+    };
+    make(10, "Particles/Alpha Blended");
+    make(40, "Particles/Additive");
+    auto* hidden = make(20, "Particles/Additive");
+    hidden->renderer.enabled = false;
+    const CameraView& v = Build();
+    ASSERT_EQ(v.billboards.size(), 2u);
+    EXPECT_TRUE(v.billboards[0].additive) << "the far system first";
+    EXPECT_FALSE(v.billboards[1].additive);
+    for (const auto& b : v.billboards) {
+        EXPECT_EQ(b.billboards, 5);
+        EXPECT_EQ(b.vertexCount, 30u);
+    }
+    EXPECT_EQ(frame.billboardVertices.size(), 60u);
+}
+
+TEST_F(FrameBuilderTest, CamerasWithoutPixelsAreCountedButNotDescribed) {
+    auto* second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->rect = Rect(0.5f, 0.5f, 0, 0.5f);
+    Screen::SetResolution(200, 100, false);
+    builder.Build(frame, stats, true);
+    EXPECT_EQ(stats.camerasDrawn, 2);
+    ASSERT_EQ(frame.cameraCount, 1u);
+    EXPECT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.cameras[0].width, 200);
+    EXPECT_EQ(frame.cameras[0].height, 100);
+    Screen::Reset();
+}
