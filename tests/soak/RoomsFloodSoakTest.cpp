@@ -30,7 +30,7 @@ TEST(RoomsFloodSoak, ALivePairAndNewcomersAreServedThroughEveryFlood) {
     EXPECT_GE(f.probes, 5);
     EXPECT_EQ(f.probesFailed, 0);
     EXPECT_LT(f.connectMaxMs, 2000);
-    EXPECT_LT(f.peakMemoryMb, 300);
+    EXPECT_LT(f.peakMemoryMb, 160);  // the whole process: pair, hostile peers and server
     // Each defence had work to do.
     EXPECT_GT(f.counters.connectsRefused, 0u);
     EXPECT_GT(f.counters.connectsTimedOut, 0u);
