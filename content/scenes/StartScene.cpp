@@ -86,14 +86,9 @@ void BuildAudio(Game::MnAudio* audio) {
 }
 
 // The catalogue the car assembly reads is the asset manager's too.
-void ShareCatalogue(Game::MnAssets* assets) {
+void ShareCatalogue(Game::MnAssets*) {
+    // The catalogue hands its tables to the asset manager itself.
     Cars::InstallCatalogue();
-    auto& t = Game::CarParts::tables();
-    auto keep = [](auto* table) { return std::shared_ptr<std::remove_pointer_t<decltype(table)>>(table, [](auto*) {}); };
-    assets->dbParts = keep(&t.dbParts);
-    assets->dbColors = keep(&t.dbColors);
-    assets->dbLights = keep(&t.dbLights);
-    assets->dbExhaust = keep(&t.dbExhaust);
 }
 
 void BuildTerms() {
