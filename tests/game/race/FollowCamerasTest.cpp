@@ -195,3 +195,42 @@ TEST_F(FollowCamTest, RotateTargetAutoTurnsUntilSelectedOrFocused) {
 }
 
 } // namespace
+
+#include "game/race/BoxSky.h"
+
+namespace {
+
+class BoxSkyTest : public FollowCamTest {};
+
+TEST_F(BoxSkyTest, LayersTurnAtAFixedRandomSpeedAndStandStillInPause) {
+    for (int run = 0; run < 20; ++run) {
+        auto* main = GameObject::Create("Main Camera");
+        main->SetTag("MainCamera");
+        auto* mainCam = main->AddComponent<Camera>();
+        auto* skyCam = GameObject::Create("Sky Camera")->AddComponent<Camera>();
+        auto* pivot = GameObject::Create("Clouds")->transform();
+        auto* sky = GameObject::Create("BoxSky")->AddComponent<BoxSky>();
+        sky->boxCam = skyCam;
+        sky->boxSkyLayer = {{pivot, 2.0f}};
+        MnTime::deltaTime = 1.0f;
+        Frames(1);
+        float speed = sky->curRotSpeed;
+        EXPECT_LE(std::fabs(speed), 1.0f);
+        float turned = Mathf::DeltaAngle(0, pivot->localEulerAngles().y);
+        EXPECT_NEAR(turned, 2 * speed, 1e-3);
+
+        // Paused: the layers hold, the sky camera still turns and zooms with the main one.
+        MnTime::deltaTime = 0;
+        main->transform()->SetEulerAngles({0, 40, 0});
+        mainCam->fieldOfView = 75;
+        Frames(1);
+        EXPECT_NEAR(Mathf::DeltaAngle(0, pivot->localEulerAngles().y), turned, 1e-3);
+        EXPECT_LT(AngleGap(skyCam->transform()->eulerAngles().y, 40), 1e-3f);
+        EXPECT_FLOAT_EQ(skyCam->fieldOfView, 75);
+        EXPECT_EQ(sky->curRotSpeed, speed);
+        Runtime::Reset();
+        MnTime::unscaledDeltaTime = 1.0f / 60.0f;
+    }
+}
+
+} // namespace
