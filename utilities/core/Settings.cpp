@@ -9,6 +9,7 @@ void Settings::Read(const Engine::Json& j) {
     Engine::JsonRead(j, "adsEnabled", adsEnabled, ctx);
     Engine::JsonRead(j, "testMode", testMode, ctx);
     Engine::JsonRead(j, "disableLoginGameServices", disableLoginGameServices, ctx);
+    Engine::JsonRead(j, "worldScoreLeaderboard", worldScoreLeaderboard, ctx);
 }
 
 } // namespace Utilities

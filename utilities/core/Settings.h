@@ -10,6 +10,8 @@ public:
     bool adsEnabled = true;
     bool testMode = false;
     bool disableLoginGameServices = false;
+    // The games service's id of the leaderboard the game calls "World Score".
+    std::string worldScoreLeaderboard = "World Score";
 
     void Read(const Engine::Json& j) override;
 };
