@@ -11,6 +11,7 @@
 
 #include "content/Content.h"
 #include "engine/core/Application.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -23,7 +24,6 @@
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
-#include "game/core/SaveStartup.h"
 #include "game/arena/CarTrace.h"
 #include "game/arena/MnPhoton.h"
 
@@ -255,13 +255,14 @@ int main(int argc, char** argv) {
     if (windowed && Engine::Application::targetFrameRate() <= 0) Engine::Application::SetTargetFrameRate(60);
     Engine::AudioSystem::Open(windowed ? Engine::AudioBackend::Sdl : Engine::AudioBackend::Null);
     Content::RegisterAll();
+    // Every scene's labels read the table, the first scene's included.
+    if (!Engine::Localization::LoadDefault()) std::fprintf(stderr, "roadvex: the localisation table did not load; texts show their keys\n");
 
     bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
     if (!ok) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
     }
-    Game::SaveStartup::Run();
     Utilities::DeviceOrientationManager::Init();
     if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 

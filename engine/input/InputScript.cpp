@@ -85,13 +85,18 @@ void Run(const InputScript::Line& l) {
     }
     GameObject* go = FindActive(l.name);
     Vector2 at;
-    if (!go || !InputScript::ScreenPointOf(go, at)) {
-        Debug::LogWarning("Input: line " + std::to_string(l.lineNo) + ": no active object '" + l.name + "' on the screen");
+    std::string where = "Input: line " + std::to_string(l.lineNo) + ": ";
+    if (!go) {
+        Debug::LogWarning(where + "no active object '" + l.name + "'");
+        return;
+    }
+    if (!InputScript::ScreenPointOf(go, at)) {
+        Debug::LogWarning(where + "'" + l.name + "' has no place on the screen");
         return;
     }
     // The tap lands where the player would put a finger, whatever is on top there.
     if (!InputScript::Reaches(go, at))
-        Debug::LogWarning("Input: line " + std::to_string(l.lineNo) + ": a press on '" + l.name + "' does not reach it");
+        Debug::LogWarning(where + "a press on '" + l.name + "' does not reach it");
     Press(at);
     if (l.kind == InputScript::Kind::Click) {
         ScriptedInput::At(0, [at] {

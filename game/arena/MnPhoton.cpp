@@ -8,6 +8,7 @@
 #include "game/arena/ArenaLog.h"
 #include "game/arena/MnArena.h"
 #include "game/arena/MnRoom.h"
+#include "game/core/BackButton.h"
 #include "game/core/ScriptOrder.h"
 
 namespace Game {
@@ -34,6 +35,9 @@ MnRoom* SceneRoom() { return MnRoom::ins(); }
 void MnPhoton::Awake() {
     SingletonDD::Awake();
     RoomsClient::Main().AddListener(this);
+    Engine::Ref<MnPhoton> self(this);
+    // The menus' back buttons do nothing while the round's players are fixed.
+    BackButton::roomLocked = [self] { return self && self->isLocked; };
     sceneUnloadedListener_ = Engine::SceneManager::sceneUnloaded.AddListener(this, [this](Engine::Scene&) { DropPendingJoin(); });
 }
 
@@ -43,6 +47,7 @@ void MnPhoton::Start() {
 }
 
 void MnPhoton::OnDestroy() {
+    BackButton::roomLocked = nullptr;
     RoomsClient::Main().RemoveListener(this);
     Engine::SceneManager::sceneUnloaded.RemoveListener(sceneUnloadedListener_);
 }

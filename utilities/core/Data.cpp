@@ -63,7 +63,15 @@ std::optional<std::vector<uint8_t>> Data::FileKeyBytes() {
 }
 
 bool Data::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    return Engine::Files::WriteAtomic(path, std::string_view(bytes));
+    Engine::Files::WriteOptions options;
+    options.keepPrevious = true;
+    return Engine::Files::WriteAtomic(path, std::string_view(bytes), options);
+}
+
+void Data::KeepAsideFile(const std::filesystem::path& path) {
+    auto aside = Engine::Files::MoveAside(path, ".corrupt");
+    Engine::Debug::LogError("Data: " + path.string() + " did not read; kept as " +
+                            (aside ? aside->string() : std::string("it was")) + " and read the previous copy");
 }
 
 std::optional<std::string> Data::ReadFile(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/CryptoStream.h"
+#include "engine/io/Files.h"
 #include "engine/serialization/JsonRecord.h"
 
 #include <filesystem>
@@ -64,6 +65,8 @@ public:
 private:
     template <class T> static std::unique_ptr<T> LoadAttempt(const std::string& key, int attempt);
     template <class T> static std::unique_ptr<T> LoadBinary(const std::string& key);
+    template <class T> static std::optional<std::unique_ptr<T>> DecodeBinary(const std::string& bytes);
+    static void KeepAsideFile(const std::filesystem::path& path);
 
     static std::string GetText(const std::string& key);
     static bool PutText(const std::string& key, const std::string& text);
@@ -161,18 +164,38 @@ std::unique_ptr<T> Data::LoadBinary(const std::string& key) {
         Engine::Debug::LogError("Load failed. Error: cannot read " + path->string());
         return nullptr;
     }
-    std::istringstream file(*bytes);
-    if (!encryptFiles) return DeserializeFromStream<T>(file);
-    auto fk = FileKeyBytes();
-    if (!fk) return nullptr;
-    auto crypto = CreateDecryptionStream(*fk, file);
-    auto plain = crypto ? crypto->ReadToEnd(MaxFileSize) : std::nullopt;
-    if (!plain) {
-        Engine::Debug::LogError("Load failed. Error: the file does not decrypt (damaged, or another key)");
-        return nullptr;
+    if (auto decoded = DecodeBinary<T>(*bytes)) return std::move(*decoded);
+    // A file that was read and did not decode: its previous generation, when that one does. A
+    // file key that opens neither leaves both where they are.
+    auto previous = ReadFile(Engine::Files::PreviousPath(*path));
+    auto decoded = previous ? DecodeBinary<T>(*previous) : std::nullopt;
+    if (!decoded || !*decoded) return nullptr;
+    KeepAsideFile(*path);
+    return std::move(*decoded);
+}
+
+// Nothing for a file that does not decrypt or parse (damage, or another key); an empty record
+// pointer for a file that holds an absent record.
+template <class T>
+std::optional<std::unique_ptr<T>> Data::DecodeBinary(const std::string& bytes) {
+    std::string text = bytes;
+    if (encryptFiles) {
+        auto fk = FileKeyBytes();
+        if (!fk) return std::unique_ptr<T>();
+        std::istringstream file(bytes);
+        auto crypto = CreateDecryptionStream(*fk, file);
+        auto plain = crypto ? crypto->ReadToEnd(MaxFileSize) : std::nullopt;
+        if (!plain) {
+            Engine::Debug::LogError("Load failed. Error: the file does not decrypt (damaged, or another key)");
+            return std::nullopt;
+        }
+        text.assign(plain->begin(), plain->end());
     }
-    std::istringstream in(std::string(plain->begin(), plain->end()));
-    return DeserializeFromStream<T>(in);
+    bool absent = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    std::istringstream in(text);
+    auto record = DeserializeFromStream<T>(in);
+    if (!record && !absent) return std::nullopt;
+    return record;
 }
 
 } // namespace Utilities::DB

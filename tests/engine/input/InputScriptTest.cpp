@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/KeyBinding.h"
@@ -107,5 +109,29 @@ TEST_F(InputScripts, ATapThatMissesItsObjectIsLoggedAndLandsOnWhatIsOnTop) {
     EXPECT_EQ(underClicks, 0);
     EXPECT_EQ(coverClicks, 1);
     EXPECT_TRUE(log.Contains("Input: line 3: a press on 'Under' does not reach it"));
-    EXPECT_TRUE(log.Contains("Input: line 4: no active object 'Nobody' on the screen"));
+    EXPECT_TRUE(log.Contains("Input: line 4: no active object 'Nobody'"));
+}
+
+namespace {
+class Tapped : public Component {
+    ROADVEX_TYPE(Tapped)
+public:
+    int taps = 0;
+    void OnMouseUpAsButton() override { ++taps; }
+};
+} // namespace
+
+TEST_F(InputScripts, AnObjectInTheWorldIsTappedThroughTheMainCamera) {
+    auto* camGo = GameObject::Create("Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>();
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* car = GameObject::Create("Car");
+    car->transform()->SetPosition({2, 1, 0});
+    car->AddComponent<BoxCollider>();
+    auto* tapped = car->AddComponent<Tapped>();
+    Frames(1);
+    InputScript::Play({{0, InputScript::Kind::Click, "Car", KeyCode::None, {}, 1}});
+    Frames(3);
+    EXPECT_EQ(tapped->taps, 1);
 }

@@ -4,6 +4,9 @@
 #include "game/arena/MnArena.h"
 #include "game/arena/MnClient.h"
 #include "game/arena/MnRoom.h"
+#include "game/core/BackButton.h"
+#include "game/core/MnTime.h"
+#include "game/race/RaceHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,8 @@ TEST_F(OfflineArena, JoinsLocksAndSpawnsInOrderWithoutASocket) {
                         &missing))
         << "missing " << missing;
     EXPECT_TRUE(RoomsClient::Main().OfflineMode());
+    EXPECT_FLOAT_EQ(photon->updateInterval, 0.05f);
+    EXPECT_FLOAT_EQ(photon->updateIntervalOnSerialize, 0.1f);
     EXPECT_FALSE(log.Contains("roomID: "));
     EXPECT_TRUE(photon->isLocked);
     // The start comes on the next frame, once.
@@ -31,6 +36,10 @@ TEST_F(OfflineArena, JoinsLocksAndSpawnsInOrderWithoutASocket) {
     EXPECT_EQ(syncStarts, 1);
     Frames(30);
     EXPECT_EQ(syncStarts, 1);
+
+    // The menus' back button waits while the room is locked.
+    ASSERT_TRUE(Game::BackButton::roomLocked);
+    EXPECT_TRUE(Game::BackButton::roomLocked());
 
     auto* arena = objects.arena;
     ASSERT_TRUE(arena->myAvatar);
@@ -83,10 +92,48 @@ TEST_F(OfflineArena, EndsOnceAndLeavesTheRoom) {
     EXPECT_TRUE(log.Contains("isWinner: False"));
     EXPECT_FALSE(RoomsClient::Main().InRoom());
     EXPECT_FALSE(photon->isLocked);
+    EXPECT_FALSE(Game::BackButton::roomLocked());
     // An ended round never starts.
     arena->RoundStarter();
     arena->RoundStarted();
     Seconds(7);
     EXPECT_FALSE(arena->isStarted);
     EXPECT_FALSE(arena->isAction);
+}
+
+TEST_F(OfflineArena, ACrashLosesWithoutLivesAndOtherwiseOffersToContinue) {
+    struct Row {
+        const char* what;
+        bool resultScreen;
+        int lives;
+        bool lost, continued, paused;
+        int livesAfter;
+    };
+    const Row rows[] = {
+        {"no result screen", false, 1, false, false, false, 1},
+        {"no lives left", true, 0, true, false, true, -1},
+        {"a life left", true, 1, false, true, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Engine::Runtime::Reset();
+        SetUp();
+        StartRace();
+        Frames(2);
+        int lives = row.lives;
+        bool continued = false;
+        Game::MnClient::race.resultScreen = [&] { return row.resultScreen; };
+        Game::MnClient::race.remainingLife = [&] { return lives; };
+        Game::MnClient::race.setRemainingLife = [&](int v) { lives = v; };
+        Game::MnClient::race.setContinueWindow = [&] { continued = true; };
+        // The car's crash handling reaches the rule through the race hooks.
+        Game::RaceHooks::ins().clientCrash();
+        Frames(1);
+        EXPECT_EQ(objects.arena->isFinished, row.lost);
+        EXPECT_EQ(objects.arena->isFinished && !objects.arena->isWinner, row.lost);
+        EXPECT_EQ(continued, row.continued);
+        EXPECT_EQ(Game::MnTime::isPaused, row.paused);
+        EXPECT_EQ(lives, row.livesAfter);
+        Game::MnTime::SetPause(false, false);
+    }
 }

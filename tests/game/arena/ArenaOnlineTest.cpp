@@ -239,6 +239,25 @@ TEST_F(OnlineArena, OwnPauseLosesTheRound) {
     Engine::Runtime::SetApplicationPaused(false);
 }
 
+TEST_F(OnlineArena, ALeaveConfirmedInTheNextRaceEndsOnlyTheRoundThatJoinedThatRoom) {
+    ASSERT_TRUE(StartRace());
+    auto& client = RoomsClient::Main();
+    // The loader holds the queue while the next race scene loads.
+    client.SetMessageQueueRunning(false);
+    objects.arena->LeaveArena();
+    Engine::SceneManager::LoadScene(kScene);
+    Frames(2);
+    Game::MnArena* next = objects.arena;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Frames(6);
+    client.SetMessageQueueRunning(true);
+    Engine::LogCapture log;
+    ASSERT_TRUE(Pump([&] { return client.InRoom(); }));
+    EXPECT_TRUE(log.Contains("OnLeftRoom"));
+    EXPECT_FALSE(next->isFinished);
+    EXPECT_FALSE(log.Contains("OnRoundEnded!"));
+}
+
 TEST_F(OnlineArena, PickingTheArenaTwiceConnectsOnce) {
     Engine::LogCapture log;
     photon->SetMaxPlayer(2);

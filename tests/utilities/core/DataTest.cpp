@@ -157,6 +157,37 @@ TEST_F(DataTest, BinaryFirstLoadMakesTheFileAndAnotherKeyCannotReadIt) {
     EXPECT_TRUE(log.Contains("Load failed. Error: "));
 }
 
+TEST_F(DataTest, BinaryDamagedFileFallsBackToItsPreviousCopy) {
+    UseBinary();
+    Rec r;
+    r.coin = 1;
+    ASSERT_TRUE(Data::Save(r, "Gen"));
+    r.coin = 2;
+    ASSERT_TRUE(Data::Save(r, "Gen"));
+    auto path = *Data::BinaryPath("Gen");
+    auto bytes = *Engine::Files::ReadAll(path);
+    bytes[20] ^= 1;
+    Engine::Files::WriteAtomic(path, bytes);
+    {
+        // Under another key neither copy opens: both stay where they are.
+        auto key = Data::fileKey;
+        Data::fileKey = Engine::Base64::Encode(Engine::SecureRandom::Bytes(32));
+        EXPECT_FALSE(Data::Load<Rec>("Gen"));
+        EXPECT_EQ(Engine::Files::ReadAll(path), bytes);
+        Data::fileKey = key;
+    }
+    Engine::LogCapture log;
+    auto back = Data::Load<Rec>("Gen");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->coin, 1) << "the generation before";
+    EXPECT_TRUE(log.Contains("read the previous copy"));
+    EXPECT_EQ(Engine::Files::ReadAll(path.string() + ".corrupt"), bytes);
+
+    // An absent record is what was saved, not damage: no previous copy is read for it.
+    ASSERT_TRUE(Data::SaveToKey<Rec>(nullptr, "Gen"));
+    EXPECT_FALSE(Data::Load<Rec>("Gen"));
+}
+
 TEST_F(DataTest, ADefaultRecordThatDoesNotReadBackIsStoredOnlyOnce) {
     // Something spoils the text right after the first store, so the second read fails too.
     Data::OnSave += [] { PlayerPrefs::Store().SetSecureString("SaveData", "{spoilt"); };
