@@ -4,6 +4,8 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
@@ -28,6 +30,8 @@ void RegisterAll() {
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();
+    RegisterMainMenuScene();
+    RegisterCoreDemoScene();
 }
 
 } // namespace Content

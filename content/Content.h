@@ -15,6 +15,7 @@ enum BuildIndex {
     kUIDemoTour = 62,
     kTutorialDemo = 63,
     kLayoutDemo = 64,
+    kCoreDemo = 65,
     kCarTest = 70,
     kCarDrive = 71,
 };

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "game/core/AudioSourceX.h"
 #include "game/core/MnTime.h"
 #include "game/core/WorldMove.h"
 #include "game/race/AudioSources.h"
@@ -117,8 +118,9 @@ void BuildFrame(GameObject& root) {
         src->loop = s.loop;
         src->playOnAwake = s.loop;
         src->SetVolume(s.volume);
+        auto* wrapper = go->AddComponent<Game::AudioSourceX>();
         go->SetActive(s.on);
-        sources->audioSources.push_back({src, 1, 1});
+        sources->audioSources.push_back(wrapper);
     }
     auto* audio = root.AddComponent<Game::EffectsAudio>();
     audio->audioSources = sources;

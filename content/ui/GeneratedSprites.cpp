@@ -231,11 +231,48 @@ std::shared_ptr<SpriteAtlas> BuildFlags() {
     return atlas;
 }
 
+// Six player pictures: a head and shoulders on a coloured ground, each its own palette.
+std::shared_ptr<SpriteAtlas> BuildAvatars() {
+    struct Look {
+        Color ground, skin, shirt;
+    } looks[] = {
+        {Color(0.20f, 0.45f, 0.80f, 1), Color(0.96f, 0.80f, 0.66f, 1), Color(0.98f, 0.49f, 0.13f, 1)},
+        {Color(0.85f, 0.30f, 0.30f, 1), Color(0.78f, 0.57f, 0.42f, 1), Color(0.15f, 0.17f, 0.21f, 1)},
+        {Color(0.25f, 0.65f, 0.45f, 1), Color(0.55f, 0.38f, 0.26f, 1), Color(0.94f, 0.94f, 0.96f, 1)},
+        {Color(0.55f, 0.35f, 0.75f, 1), Color(0.99f, 0.87f, 0.76f, 1), Color(0.22f, 0.74f, 0.44f, 1)},
+        {Color(0.35f, 0.37f, 0.40f, 1), Color(0.70f, 0.70f, 0.72f, 1), Color(0.45f, 0.47f, 0.50f, 1)},
+        {Color(0.10f, 0.10f, 0.12f, 1), Color(0.90f, 0.20f, 0.20f, 1), Color(0.20f, 0.20f, 0.22f, 1)},
+    };
+    const int S = 96;
+    Packer p;
+    p.tex = Texture2D::Create(3 * (S + 2) + 2, 2 * (S + 2) + 2, TextureFormat::RGBA32, false);
+    p.tex->Fill(Color::clear());
+    p.atlas = std::make_shared<SpriteAtlas>("Avatars");
+    for (int n = 0; n < 6; ++n) {
+        Look l = looks[n];
+        p.Add("Avatar" + std::to_string(n), S, S, [l, S](int x, int y) {
+            auto circle = [](float px, float py, float cx, float cy, float r) { return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r; };
+            float head = Coverage([&](float px, float py) { return circle(px, py, S * 0.5f, S * 0.58f, S * 0.2f); }, x, y);
+            float body = Coverage([&](float px, float py) { return circle(px, py, S * 0.5f, -S * 0.02f, S * 0.36f); }, x, y);
+            Color c = l.ground;
+            c = Color::Lerp(c, l.shirt, body);
+            return Color::Lerp(c, l.skin, head);
+        });
+    }
+    p.tex->Apply();
+    p.atlas->SetTexture(p.tex);
+    return p.atlas;
+}
+
 std::shared_ptr<SpriteAtlas>& UIAtlasSlot() {
     static std::shared_ptr<SpriteAtlas> a;
     return a;
 }
 std::shared_ptr<SpriteAtlas>& FlagSlot() {
+    static std::shared_ptr<SpriteAtlas> a;
+    return a;
+}
+std::shared_ptr<SpriteAtlas>& AvatarSlot() {
     static std::shared_ptr<SpriteAtlas> a;
     return a;
 }
@@ -245,10 +282,13 @@ std::shared_ptr<SpriteAtlas>& FlagSlot() {
 void GeneratedSprites::RegisterAll() {
     if (!UIAtlasSlot()) UIAtlasSlot() = BuildUI();
     if (!FlagSlot()) FlagSlot() = BuildFlags();
-    for (auto& atlas : {UIAtlasSlot(), FlagSlot()}) {
+    if (!AvatarSlot()) AvatarSlot() = BuildAvatars();
+    for (auto& atlas : {UIAtlasSlot(), FlagSlot(), AvatarSlot()}) {
         UI::Atlases::Register(atlas);
         for (auto& s : atlas->sprites()) Assets::Addressables::AddEntry({atlas->name() + "/" + s->name, "Sprite", atlas->name() + "/" + s->name});
     }
+    // Flags also answer to their bare code, the key the icon manager asks for.
+    for (auto& s : FlagSlot()->sprites()) Assets::Addressables::AddEntry({s->name, "Sprite", "Flags/" + s->name});
 }
 
 UI::SpriteAtlasPtr GeneratedSprites::UIAtlas() { return UIAtlasSlot(); }

@@ -1,28 +1,22 @@
 #include "game/race/AudioSources.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/AudioSourceX.h"
 #include "game/race/AssetAudio.h"
 
 namespace Game {
 
 void AudioSources::Awake() {
-    for (auto& s : audioSources) {
-        if (!s.source) continue;
-        s.defaultPitch = s.source->pitch();
-        s.source->SetEnabled(true);
-    }
+    // Wrappers on hidden objects (the looping skid, brake and nitro sounds) wake when shown.
+    for (auto& s : audioSources)
+        if (s && s->source) s->Enable(true);
 }
 
-AudioSources::Slot* AudioSources::At(size_t slot) { return slot < audioSources.size() ? &audioSources[slot] : nullptr; }
+AudioSourceX* AudioSources::At(size_t slot) const { return slot < audioSources.size() ? audioSources[slot].Get() : nullptr; }
 
 void AudioSources::SetAudio(size_t slot, const AssetMainM* record) {
     auto* audio = dynamic_cast<const AssetAudio*>(record);
-    Slot* s = At(slot);
-    if (!audio || !s || !s->source) return;
-    s->defaultPitch = audio->pitch;
-    s->source->SetClip(audio->clip);
-    s->source->SetPitch(audio->pitch);
-    if (s->source->playOnAwake) s->source->Play();
+    if (auto* s = At(slot); s && audio) s->SetAudio(*audio);
 }
 
 } // namespace Game

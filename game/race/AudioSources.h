@@ -4,27 +4,19 @@
 
 #include "engine/core/Component.h"
 
-namespace Engine {
-class AudioSource;
-}
-
 namespace Game {
 
 class AssetMainM;
+class AudioSourceX;
 
 class AudioSources : public Engine::Component {
     ROADVEX_TYPE(AudioSources)
 public:
-    struct Slot {
-        Engine::Ref<Engine::AudioSource> source;
-        float defaultPitch = 1;
-        float maxPitchPercent = 1;
-    };
-    std::vector<Slot> audioSources;
+    std::vector<Engine::Ref<AudioSourceX>> audioSources;
 
     // A sound-set record gives the slot its clip and default pitch; other records do nothing.
     void SetAudio(size_t slot, const AssetMainM* record);
-    Slot* At(size_t slot);
+    AudioSourceX* At(size_t slot) const;
 
     void Awake() override;
 };

@@ -1,8 +1,6 @@
 #include "game/race/EffectsAudio.h"
 
-#include <algorithm>
-
-#include "engine/audio/AudioSource.h"
+#include "game/core/AudioSourceX.h"
 #include "engine/core/GameObject.h"
 #include "game/race/AudioSources.h"
 #include "game/race/RacingBody.h"
@@ -15,24 +13,17 @@ void EffectsAudio::Awake() {
 }
 
 void EffectsAudio::EnginePitch(float value) {
-    auto* s = audioSources ? audioSources->At(Engine_) : nullptr;
-    if (!s || !s->source) return;
-    float change = std::clamp(value, -s->maxPitchPercent, s->maxPitchPercent);
-    s->source->SetPitch(s->defaultPitch * (1 + change));
+    if (auto* s = audioSources ? audioSources->At(Engine_) : nullptr) s->Pitch(value);
 }
 
 void EffectsAudio::PlayOnce(int slot) {
-    auto* s = audioSources ? audioSources->At(size_t(slot)) : nullptr;
-    // Plays only on a live object with its source enabled.
-    if (!s || !s->source || !s->source->gameObject()->activeSelf() || !s->source->enabled()) return;
-    s->source->Play();
+    // The wrapper plays only on a shown object with its source enabled.
+    if (auto* s = audioSources ? audioSources->At(size_t(slot)) : nullptr) s->Play();
 }
 
 void EffectsAudio::Switch(int slot, bool on) {
     auto* s = audioSources ? audioSources->At(size_t(slot)) : nullptr;
-    if (!s || !s->source) return;
-    auto* go = s->source->gameObject();
-    if (go->activeSelf() != on) go->SetActive(on);
+    if (s && s->gameObject()->activeSelf() != on) s->Activate(on);
 }
 
 void EffectsAudio::SpeedBreak(bool on) {

@@ -57,7 +57,7 @@ void RacingBody::LoadGear(int32_t gear) {
 void RacingBody::GearBox() {
     int32_t count = static_cast<int32_t>(gearInfos.size());
     if (count == 0) {
-        if (!emptyLogged_) Engine::Debug::LogWarning(gameObject()->name() + ": no gear table, the gear box waits for a body");
+        if (!emptyLogged_) Engine::Debug::Log(gameObject()->name() + ": no gear table, the gear box waits for a body");
         emptyLogged_ = true;
         return;
     }
@@ -153,7 +153,12 @@ void RacingBody::OnGamePause(bool paused) {
     // A car that never drives (no round) stays off after the pause too.
     SetEnabled(!paused && RaceHooks::ins().RoundPresent());
     if (rigid) rigid->SetIsKinematic(paused);
-    if (!paused) return;
+    if (!paused) {
+        // A kinematic body forgets its velocity; the car drives on at the speed it was paused
+        // at instead of starting again from rest.
+        if (rigid) rigid->SetVelocity(velocity);
+        return;
+    }
     if (effectsAudio) {
         effectsAudio->EnginePitch(0);
         effectsAudio->BrakeSound(false);

@@ -197,6 +197,27 @@ TEST_F(RenderImageTest, CamerasDrawInDepthOrderIntoTheirViewportsAndHonourCullin
     ExpectColor(Render(), width * 3 / 4, height / 2, Color(1, 0, 0, 1));
 }
 
+// Headless runs cull through the same front end: the null renderer marks the same renderers visible.
+TEST_F(RenderImageTest, TheNullRendererSeesWhatTheWindowSees) {
+    auto m = Material::Create("Standard");
+    std::vector<MeshRenderer*> cubes;
+    for (Vector3 at : {Vector3(0, 0, 10), Vector3(0, 0, -10), Vector3(40, 0, 10), Vector3(0, 0, 600), Vector3(-7, 0, 10)}) {
+        cubes.push_back(Cube(10, m, 1));
+        cubes.back()->transform()->SetPosition(at);
+    }
+    Render();
+    std::vector<bool> inWindow;
+    for (auto* c : cubes) inWindow.push_back(c->isVisible());
+    EXPECT_EQ(inWindow, (std::vector<bool>{true, false, false, false, true}));
+    int drawn = Graphics::stats().renderersDrawn;
+    Graphics::UseNullDevice();
+    Graphics::RenderFrame();
+    std::vector<bool> headless;
+    for (auto* c : cubes) headless.push_back(c->isVisible());
+    EXPECT_EQ(headless, inWindow);
+    EXPECT_EQ(Graphics::stats().renderersDrawn, drawn);
+}
+
 TEST_F(RenderImageTest, WorldSpritesDrawTheirRegionAtTheirSizeAroundThePivot) {
     auto tex = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
     tex->filterMode = FilterMode::Point;

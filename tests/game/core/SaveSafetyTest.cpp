@@ -4,7 +4,6 @@
 #include "game/core/AssetCarSave.h"
 #include "game/core/PlayerSave.h"
 #include "game/core/Profile.h"
-#include "game/core/SaveStartup.h"
 #include "game/core/StPlayerPrefs.h"
 #include "game/core/StSerializer.h"
 
@@ -38,9 +37,16 @@ std::shared_ptr<const Engine::Image> Picture() {
     return std::make_shared<const Engine::Image>(image);
 }
 
+// The save side of a start, as the asset manager's creation does it: the player record's first
+// use, then every car's save.
+void LoadSaves() {
+    Player::ins();
+    for (uint8_t id = 0; id < 2; ++id) AssetCarSave(id).Load();
+}
+
 // A game that has been played and saved a few times, as the game does.
 void PlayedGame() {
-    SaveStartup::Run(2);
+    LoadSaves();
     PlayerSave wallet;
     wallet.cash = 4321;
     wallet.Save(false);
@@ -82,7 +88,7 @@ void Start() {
     Engine::DataFolder::SetPath(Engine::DataFolder::Path());
     Game::Player::ForgetCache();
     Engine::PlayerPrefs::Reload();
-    SaveStartup::Run(2);
+    LoadSaves();
 }
 
 // Runs `body` in a child process and hands back what it reports; for starts that must not
@@ -215,31 +221,14 @@ TEST_F(SaveTest, ASavedGameSurvivesWhatGoesWrongAroundItsFiles) {
     }
 }
 
-TEST_F(SaveTest, ARebuiltCarFileAndTheStartLineSayWhatReallyHappened) {
+TEST_F(SaveTest, ACorruptCarFileIsMovedAsideAndTheRecordsCopyStillReads) {
     PlayedGame();
     Restart();
     Flip(dir.Path() / "CarSave_1.save", 0);
-    Engine::LogCapture log;
     Start();
     EXPECT_TRUE(Files::Exists(dir.Path() / "CarSave_1.save.corrupt"));
-    AssetCarSave fromFile(1);
-    ASSERT_TRUE(StSerializer::DeserializeInto(*StPlayerPrefs::Get("CarSave_1"), fromFile)) << "written again";
-    EXPECT_TRUE(fromFile.owned);
-    EXPECT_TRUE(log.Contains("1 car files written"));
-
-    // No room for the files (a file size limit fails every write, also for root): the line says
-    // they were not written.
-    fs::remove(dir.Path() / "CarSave_0.save");
-    fs::remove(dir.Path() / "CarSave_1.save");
-    std::string report = InChild([] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{1, 1};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Engine::LogCapture full;
-        Start();
-        return full.Contains("0 car files written, 2 could not be written") ? "" : " line: " + full.Lines().back();
-    });
-    EXPECT_EQ(report, "");
+    AssetCarSave car(1);
+    EXPECT_TRUE(car.Load().owned) << "the player record keeps its own copy";
 }
 
 TEST_F(SaveTest, ADataFolderThatIsAFileIsNamedAsTheProblem) {

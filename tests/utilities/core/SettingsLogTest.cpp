@@ -21,7 +21,7 @@ TEST_F(SettingsAndLog, ShippedAssetLoadsWithTheGameSettings) {
     ASSERT_NE(manager, nullptr);
     auto* settings = dynamic_cast<Utilities::Settings*>(manager->settingsAsset.get());
     ASSERT_NE(settings, nullptr);
-    EXPECT_FALSE(settings->DebugLog);
+    EXPECT_TRUE(settings->DebugLog) << "shipped on while the game is in development";
     EXPECT_EQ(settings->urlMarket, "market://details?id=com.varnu.roadvex");
     EXPECT_TRUE(settings->LoadingFade);
     EXPECT_FALSE(settings->internetCheckUrl.empty());
