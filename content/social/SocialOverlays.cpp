@@ -33,6 +33,11 @@ Engine::UI::Button* PlainButton(const std::string& name, GameObject* parent, con
 }
 } // namespace
 
+Engine::UI::Button* SocialOverlays::Button(const std::string& name, GameObject* parent, const std::string& caption, Vector2 pos,
+                                           Vector2 size) {
+    return PlainButton(name, parent, caption, pos, size);
+}
+
 void SocialOverlays::Install() {
     Varnu::SocialApi::UI::SocialCanvas::buildOverlays = &SocialOverlays::Build;
     Varnu::SocialApi::UI::SocialCanvas::loadAvatars = &SocialOverlays::Avatars;

@@ -5,7 +5,12 @@
 
 #include "engine/ui/Sprite.h"
 
+#include <string>
+
+#include "engine/math/Math.h"
+
 namespace Engine { class GameObject; }
+namespace Engine::UI { class Button; }
 
 namespace Content {
 
@@ -16,6 +21,9 @@ public:
     static void Build(Engine::GameObject* root);
     // Eight pictures in a fixed order; the last is the player's own default.
     static std::vector<Engine::UI::SpritePtr> Avatars();
+    // A plain engine button (the social screens wire their clicks in code).
+    static Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const std::string& caption,
+                                      Engine::Vector2 pos, Engine::Vector2 size);
 };
 
 } // namespace Content
