@@ -29,7 +29,6 @@
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
 #include "game/core/TermsOfService.h"
-#include "game/race/CarParts.h"
 #include "services/SettingsManager.h"
 
 using namespace Engine;
@@ -83,12 +82,6 @@ void BuildAudio(Game::MnAudio* audio) {
     audio->musicSource = Sound(audio->gameObject(), "Music", nullptr, false);
     for (const char* track : {"Audio/MusicMenu", "Audio/MusicDrive"})
         if (auto clip = AudioClip::LoadResource(track)) audio->musics.push_back(clip);
-}
-
-// The catalogue the car assembly reads is the asset manager's too.
-void ShareCatalogue(Game::MnAssets*) {
-    // The catalogue hands its tables to the asset manager itself.
-    Cars::InstallCatalogue();
 }
 
 void BuildTerms() {
@@ -146,7 +139,8 @@ void RegisterStartScene() {
         app->targetFPS = 60;
         app->VSync = 1;
         GameObject::Create("MnQuality")->AddComponent<Game::MnQuality>();
-        ShareCatalogue(GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>());
+        GameObject::Create("MnAssets")->AddComponent<Game::MnAssets>();
+        Cars::InstallCatalogue();  // the bodies, parts and car frame the asset manager hands out
         GameObject::Create("MnPlayer")->AddComponent<Game::MnPlayer>();
         BuildAudio(GameObject::Create("MnAudio")->AddComponent<Game::MnAudio>());
         auto* settings = GameObject::Create("SettingsManager")->AddComponent<Utilities::SettingsManager>();

@@ -5,6 +5,7 @@
 namespace Engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
 public:
@@ -23,6 +24,8 @@ public:
     // Asks the frame loop to stop after the current frame (OnApplicationQuit is raised then).
     static void Quit();
     static void SetVersion(std::string version, int build);
+    // Whether the device has a network; this desktop is reachable unless a test says otherwise.
+    static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
 private:
     static inline int targetFrameRate_ = -1;

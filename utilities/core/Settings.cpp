@@ -12,6 +12,7 @@ void Settings::Read(const Engine::Json& j) {
     for (auto [key, field] : {std::pair{"urlOtherGames", &urlOtherGames}, {"urlPlayNow", &urlPlayNow}, {"urlFacebook", &urlFacebook},
                               {"urlTwitter", &urlTwitter}, {"urlYoutube", &urlYoutube}})
         Engine::JsonRead(j, key, *field, ctx);
+    Engine::JsonRead(j, "worldScoreLeaderboard", worldScoreLeaderboard, ctx);
 }
 
 } // namespace Utilities

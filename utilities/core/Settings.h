@@ -16,6 +16,8 @@ public:
     std::string urlFacebook = "https://roadvex.example/facebook";
     std::string urlTwitter = "https://roadvex.example/twitter";
     std::string urlYoutube = "https://roadvex.example/youtube";
+    // The games service's id of the leaderboard the game calls "World Score".
+    std::string worldScoreLeaderboard = "World Score";
 
     void Read(const Engine::Json& j) override;
 };
