@@ -217,6 +217,7 @@ void BuildNewsLine() {
 }
 
 void RegisterMainMenuScene() {
+    SceneManager::RegisterScene(kMenuExtras, "MenuExtras", [](Scene&) {});
     SceneManager::RegisterScene(kMainMenu, "MainMenu", [](Scene&) {
         auto* settings = Utilities::SettingsManager::ins();
         BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);

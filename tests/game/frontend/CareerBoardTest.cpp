@@ -19,6 +19,8 @@
 #include "game/frontend/LevelSelectionBoard.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/PopupLevelInfo.h"
+#include "game/frontend/SceneLoader.h"
+#include "engine/core/Scene.h"
 #include "game/frontend/UIHelper.h"
 #include "game/race/AssetLevel.h"
 #include "support/EngineFixture.h"
@@ -106,6 +108,10 @@ protected:
 };
 
 TEST_F(CareerBoardTest, LevelButtonsShowLockMissionScoreAndArrow) {
+    auto* opening = Button(0);
+    LevelSelectionBoard::Refresh.Invoke();
+    EXPECT_TRUE(opening->gameObject()->activeSelf()) << "a new career can play its first level";
+    Object::DestroyImmediate(opening->gameObject());
     Unlock(30, 0);
     Unlock(31, 8450);
     wallet->levelSave.maxLevel = 0;
@@ -271,6 +277,14 @@ TEST_F(CareerBoardTest, TheArenaStarterChargesTheEntryAfterTheFoundScreenUnlessT
     Seconds(6);
     EXPECT_EQ(wallet->playerSave.cash, cash - 500) << "no charge";
     EXPECT_EQ(rounds, 1) << "no round";
+}
+
+TEST_F(CareerBoardTest, TheSceneLoaderFollowsItsAdditiveLoadToTheEnd) {
+    SceneManager::RegisterScene(3, "Extras", [](Scene&) {});
+    auto* loader = GameObject::Create("Loader")->AddComponent<SceneLoader>();
+    Seconds(2);
+    EXPECT_GE(loader->progress, 1.0f);
+    EXPECT_NE(SceneManager::GetSceneByName("Extras"), nullptr);
 }
 
 } // namespace
