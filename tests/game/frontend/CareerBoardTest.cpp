@@ -287,4 +287,34 @@ TEST_F(CareerBoardTest, TheSceneLoaderFollowsItsAdditiveLoadToTheEnd) {
     EXPECT_NE(SceneManager::GetSceneByName("Extras"), nullptr);
 }
 
+TEST_F(CareerBoardTest, SocialGiftsPayOnceAndAMenuVideoPays500) {
+    auto* helper = menu->gameObject()->AddComponent<UIHelper>();
+    int gold = wallet->playerSave.gold;
+    helper->FacebookLike();
+    helper->FacebookLike();  // a second like pays nothing
+    EXPECT_EQ(wallet->playerSave.gold, gold) << "paid a second later";
+    Seconds(1.1f);
+    EXPECT_EQ(wallet->playerSave.gold, gold + 2);
+    EXPECT_TRUE(Player::ins().g1);
+    EXPECT_EQ(Player::ins().GiftCount, 1);
+    helper->TweetUs();
+    helper->YoutubeSubscribe();
+    Seconds(1.1f);
+    EXPECT_EQ(wallet->playerSave.gold, gold + 6);
+    EXPECT_EQ(Player::ins().GiftCount, 3);
+
+    std::function<void()> reward;
+    UIHelper::showRewarded = [&](std::function<void()> onReward) { reward = std::move(onReward); };
+    int cash = wallet->playerSave.cash;
+    helper->WatchVideo();
+    Frames(2);
+    ASSERT_TRUE(reward) << "the video is asked for a frame later";
+    EXPECT_TRUE(log.Contains("WatchVideo"));
+    reward();
+    Seconds(1.5f);
+    EXPECT_EQ(wallet->playerSave.cash, cash) << "1 s to the reward, 1 s more to the payment";
+    Seconds(0.7f);
+    EXPECT_EQ(wallet->playerSave.cash, cash + 500);
+}
+
 } // namespace
