@@ -17,6 +17,8 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/arena/OnlineAvatar.h"
+#include "game/race/MnMission.h"
 #include "utilities/core/Settings.h"
 #include "utilities/core/SettingsManagerBase.h"
 
@@ -312,9 +314,13 @@ void UIHelper::ContinueWatchButton() { MnDebug::Log("ContinueWatchButton"); }
 
 void UIHelper::ContinueSucceed() {
     MnDebug::Log("ContinueSucceed");
-    // The ghost time needs the arena's own avatar and its ghost effect; the result screen comes
-    // with the race scenes.
-    MnDebug::Log("ContinueSucceed: no ghost effect to run");
+    // Without the arena's own avatar or its ghost effect the car goes on without ghost time.
+    auto* arena = MnArena::Find();
+    auto* avatar = arena && arena->myAvatar ? arena->myAvatar->gameObject() : nullptr;
+    auto* ghost = avatar ? avatar->GetComponentInChildren<GhostEffect>(true) : nullptr;
+    if (ghost) ghost->SetGhostTime(2);
+    else MnDebug::Log("ContinueSucceed: no ghost effect, no ghost time");
+    // The result screen's continue window closes with it once the result screen is in the race scenes.
     MnTime::SetPause(false, false);
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
 #include "game/core/Player.h"
+#include "game/core/MnTime.h"
 #include "game/frontend/LevelButton.h"
 #include "game/frontend/LevelSelectionBoard.h"
 #include "game/frontend/MnUiMain.h"
@@ -315,6 +316,15 @@ TEST_F(CareerBoardTest, SocialGiftsPayOnceAndAMenuVideoPays500) {
     EXPECT_EQ(wallet->playerSave.cash, cash) << "1 s to the reward, 1 s more to the payment";
     Seconds(0.7f);
     EXPECT_EQ(wallet->playerSave.cash, cash + 500);
+}
+
+TEST_F(CareerBoardTest, AContinueWithoutAGhostEffectStillUnpauses) {
+    auto* helper = menu->gameObject()->AddComponent<UIHelper>();
+    MnTime::SetPause(true, false);
+    ASSERT_TRUE(MnTime::isPaused);
+    helper->ContinueSucceed();
+    EXPECT_FALSE(MnTime::isPaused);
+    EXPECT_TRUE(log.Contains("no ghost time"));
 }
 
 } // namespace
