@@ -70,6 +70,8 @@ struct RewardCase {
     int paid;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
 class RewardTable : public MediationTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardTable, TheMenusVideoPaysOnlyForAWatchedVideo) {
