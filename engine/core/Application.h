@@ -9,7 +9,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class Application {
 public:
-    static const std::string& version();          // "1.0.0"
+    static const std::string& version();          // "1.2.0"
     static int buildNumber();
     static const std::string& identifier();       // "com.varnu.roadvex"
     static const std::string& productName();
