@@ -33,6 +33,7 @@ std::string Lower(std::string s) {
 // --- FB ---
 
 void FB::Awake() {
+    SingletonDD<FB>::Awake();
     // Made at once, so a caller that runs before the start finds its child.
     MakeChildren();
 }

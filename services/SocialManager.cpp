@@ -18,6 +18,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnPopup.h"
 #include "game/core/Player.h"
+#include "game/core/TermsOfService.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -79,6 +80,9 @@ void SocialManager::Awake() {
     Game::MnPlayer::reportScore = [](int32_t total) {
         if (auto* s = g_first.Get()) s->ReportScore(total);
     };
+    Game::TermsOfService::startSignIn = [] {
+        if (auto* s = g_first.Get()) s->LoginGameServices(0);
+    };
 }
 
 void SocialManager::Start() {
@@ -94,6 +98,7 @@ void SocialManager::OnDestroy() {
     }
     Game::Player::cloudSaves = nullptr;
     Game::MnPlayer::reportScore = nullptr;
+    Game::TermsOfService::startSignIn = nullptr;
     g_first.Reset();
 }
 
