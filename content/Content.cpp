@@ -11,6 +11,7 @@
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
+#include "content/social/SocialScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
 
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterCarTestScenes();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
+    RegisterSocialScene();
 }
 
 } // namespace Content

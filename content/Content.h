@@ -17,6 +17,7 @@ enum BuildIndex {
     kTutorialDemo = 63,
     kLayoutDemo = 64,
     kCoreDemo = 65,
+    kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
 };
