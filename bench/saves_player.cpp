@@ -11,34 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDataFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-// In memory (tmpfs) by default, so the figures are the game's own work: on ext4 a rename over an
-// existing file starts the new file's writeback by itself, which is disk time, not ours.
-struct Folder {
-    std::filesystem::path path;
-    explicit Folder(bool onDisk = false) {
-        std::error_code ec;
-        std::filesystem::path base = !onDisk && std::filesystem::is_directory("/dev/shm", ec)
-                                         ? std::filesystem::path("/dev/shm")
-                                         : std::filesystem::temp_directory_path();
-        std::string tmpl = (base / "roadvex-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        path = tmpl;
-        Engine::DataFolder::SetPath(path);
-        Engine::PlayerPrefs::Reload();
-        Engine::Debug::SetEcho(false);
-    }
-    ~Folder() {
-        Engine::PlayerPrefs::Reload();
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using Folder = BenchDataFolder;
 
 // A record as a player has it after a while: wallet, career and a dozen cars inside.
 void FillRecord() {

@@ -29,7 +29,6 @@
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
 #include "game/core/TermsOfService.h"
-#include "game/race/CarParts.h"
 #include "services/SettingsManager.h"
 
 using namespace Engine;

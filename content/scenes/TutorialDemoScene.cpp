@@ -7,6 +7,7 @@
 #include "content/ui/GeneratedSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/assets/Addressables.h"
+#include "engine/core/EventAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -95,7 +96,7 @@ void BuildHome(GameObject& root) {
     auto* welcome = part->steps[0].Get();
     welcome->showTextBox = true;
     welcome->textBoxModule.positionMode = PositionMode::Manual;
-    welcome->textBoxModule.customPosition = {0, 230};
+    welcome->textBoxModule.customPosition = {0, 300};
     welcome->textBoxModule.fontSize = 30;
     welcome->textBoxModule.effect.fadeInEffect = true;
     welcome->textBoxModule.effect.fadeInTime = 0.3f;
@@ -158,14 +159,13 @@ void BuildGarage(GameObject& root) {
     auto* gift = part->steps[2].Get();
     gift->showTextBox = true;
     gift->textBoxModule.positionMode = PositionMode::Manual;
-    gift->textBoxModule.customPosition = {0, 250};
+    gift->textBoxModule.customPosition = {0, 300};
     gift->textBoxModule.fontSize = 30;
     Localized(gift->textBoxModule, "TutorialClaimGift");
     gift->trigger = TriggerType::Condition;
     gift->action = ActionType::Wait;
-    gift->conditionEvent = std::make_shared<Event<>>();
-    ConditionEvent claimed = gift->conditionEvent;
-    claim->clickEvent.AddListener([claimed] { claimed->Invoke(); });
+    gift->conditionEvent = EventAsset::Get("ClaimGift");
+    claim->clickEvent.AddListener([] { EventAsset::Get("ClaimGift")->Raise(); });
     Ref<TutorialBase> self(part);
     next->clickEvent.AddListener([self] {
         if (self) self->PlayNext();

@@ -21,7 +21,11 @@ void TutorialBase::Start() {
 void TutorialBase::OnEnable() {
     if (enabledOnce) return;
     enabledOnce = true;
-    PlayNextDelayed(0.25f);
+    // A part the manager started meanwhile (a starter, a condition) already shows its step;
+    // asking again would skip it.
+    Invoke("PlayNext", [this] {
+        if (!activeRecord) PlayNext(false);
+    }, 0.25f);
 }
 
 void TutorialBase::AssignTutorial() {

@@ -30,7 +30,7 @@ void TutorialManagerBase::OnDestroy() {
     sceneListener_ = 0;
     // A manager that is gone starts nothing, whoever raises the event later.
     for (auto& [event, id] : conditionListeners_)
-        if (event) event->RemoveListener(id);
+        if (event) event->Unsubscribe(id);
     conditionListeners_.clear();
 }
 
@@ -65,7 +65,7 @@ void TutorialManagerBase::SetConditions() {
     for (auto& row : tutorials) {
         if (!row.startByCondition || !row.conditionEvent) continue;
         std::string name = row.name;
-        int id = row.conditionEvent->AddListener(this, [this, name] { StartTutorial(name); });
+        int id = row.conditionEvent->Subscribe(this, [this, name] { StartTutorial(name); });
         conditionListeners_.emplace_back(row.conditionEvent, id);
     }
 }

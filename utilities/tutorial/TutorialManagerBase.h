@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventAsset.h"
 #include "engine/core/Scene.h"
 #include "utilities/core/Singleton.h"
 
@@ -19,7 +20,7 @@ namespace Engine { class Transform; class GameObject; }
 namespace Utilities::Tutorial {
 
 // A shared event asset: content raises it, tutorials and steps listen.
-using ConditionEvent = std::shared_ptr<Engine::Event<>>;
+using ConditionEvent = std::shared_ptr<Engine::EventAsset>;
 
 enum class TutorialShowType { ShowOneTime = 0, ShowAlways = 1 };
 

@@ -52,7 +52,7 @@ void TutorialModuleMessage::Show(bool status, bool targetHighlight, int sortingO
             Present(message);
         }
         if (auto* label = Child(message, 1) ? Child(message, 1)->GetComponent<Engine::UI::TextGraphic>() : nullptr)
-            label->SetText(localization ? Engine::Localization::Get(localizationText) : text);
+            label->SetText(localization ? Engine::Localization::Get(localizationText, true) : text);
     } else if (!status) {
         ++*showing_;
         if (overrideIcon) Utilities::AddressableExtensions::Release<Engine::UI::Sprite>(icon);

@@ -106,7 +106,7 @@ void TutorialStepBase::ArmTrigger(TutorialManagerBase& manager) {
         Invoke("OnStepCompleted", complete, waitTime);
         break;
     case TriggerType::Condition:
-        if (conditionEvent) conditionListener_ = conditionEvent->AddListener(this, complete);
+        if (conditionEvent) conditionListener_ = conditionEvent->Subscribe(this, complete);
         break;
     case TriggerType::ClickAnyWhere:
         if (GameObject* catcher = manager.GetClickAnyWhere(true)) {
@@ -144,7 +144,7 @@ void TutorialStepBase::DisarmTrigger(TutorialManagerBase* manager) {
         CancelInvoke("OnStepCompleted");
         break;
     case TriggerType::Condition:
-        if (conditionEvent && conditionListener_) conditionEvent->RemoveListener(conditionListener_);
+        if (conditionEvent && conditionListener_) conditionEvent->Unsubscribe(conditionListener_);
         conditionListener_ = 0;
         break;
     case TriggerType::ClickAnyWhere:

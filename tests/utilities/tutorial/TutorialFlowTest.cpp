@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "TutorialFixture.h"
+#include "utilities/tutorial/TutorialStartBase.h"
 #include "utilities/ui/UIManagerBase.h"
 
 using namespace Engine;
@@ -151,7 +152,7 @@ TEST_F(TutorialFlow, ButtonConditionAndHighlightTriggers) {
     auto* gift = Step(part, 2);
     gift->trigger = TriggerType::Condition;
     gift->action = ActionType::Wait;
-    gift->conditionEvent = std::make_shared<Event<>>();
+    gift->conditionEvent = EventAsset::Get("Gift");
     gift->uiElementsDisable.emplace_back(paint);
     auto* tap = Step(part, 3);
     tap->trigger = TriggerType::ClickHighlight;
@@ -169,12 +170,12 @@ TEST_F(TutorialFlow, ButtonConditionAndHighlightTriggers) {
     EXPECT_EQ(Take(), (Strings{"start home 1", "end home 1", "start home 2"}));
     EXPECT_EQ(garage->gameObject()->GetComponent<UI::Canvas>(), nullptr);  // the lift is gone
     EXPECT_FALSE(paint->interactable);
-    gift->conditionEvent->Invoke();
+    gift->conditionEvent->Raise();
     Frames(2);
     // Wait: the step hides and the next one waits for the game.
     EXPECT_EQ(Take(), (Strings{"end home 2"}));
     EXPECT_TRUE(paint->interactable);
-    gift->conditionEvent->Invoke();  // no longer listened to
+    gift->conditionEvent->Raise();  // no longer listened to
     part->PlayNext();
     Frames(2);
     EXPECT_EQ(Take(), (Strings{"start home 3"}));
@@ -285,4 +286,33 @@ TEST_F(TutorialFlow, AutoSelectedCanvasFollowsTheActiveScene) {
     EXPECT_NE(manager->canvas.Get(), first);
     // The old message went with its scene; the next one is made under the new canvas.
     EXPECT_EQ(manager->GetMessage()->transform()->parent(), manager->canvas.Get());
+}
+
+TEST_F(TutorialFlow, AConditionStartsItsTutorialOnlyWhileTheManagerLives) {
+    auto firstRace = EventAsset::Get("FirstRace");
+    MakeManager({{"Intro"}, {"Race", TutorialShowType::ShowOneTime, true, firstRace}}, "Intro");
+    Part("Race", "race", 1);
+    Seconds(0.5f);
+    EXPECT_TRUE(Take().empty());
+    firstRace->Raise();
+    Frames(1);
+    EXPECT_EQ(manager->activeTutorial, "Race");
+    EXPECT_EQ(Take(), (Strings{"start race 1"}));
+    Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(firstRace->listenerCount(), 0);
+    firstRace->Raise();  // nobody left to start anything
+    EXPECT_FALSE(TutorialManagerBase::ins());
+}
+
+TEST_F(TutorialFlow, AStarterStartsItsTutorialShortlyAfterTheSceneStarts) {
+    MakeManager({{"Intro"}, {"Shop"}}, "Intro", false);
+    Part("Shop", "shop", 1);
+    GameObject::Create("Starter")->AddComponent<TutorialStartBase>()->tutorialName = "Shop";
+    Seconds(0.15f);
+    EXPECT_FALSE(manager->active);
+    Seconds(0.1f);
+    EXPECT_TRUE(manager->active);
+    EXPECT_EQ(manager->activeTutorial, "Shop");
+    Frames(1);
+    EXPECT_EQ(Take(), (Strings{"start shop 1"}));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -201,6 +202,16 @@ TEST_F(TutorialModules, MessagesShowTheirTextAndAnIconAtItsPlaceEachTime) {
         message.Show(false, false, -1);
         EXPECT_FALSE(go->activeSelf());
     }
+    // A translated text is shown as the localisation gives it for display.
+    Localization::LoadTable(Json::parse(R"({"English": {"TutorialShalom": "\u05e9\u05dc\u05d5\u05dd"}})"));
+    auto translated = Module<TutorialModuleMessage>(PlacementType::Top);
+    translated.localization = true;
+    translated.localizationText = "TutorialShalom";
+    translated.Show(true, false, -1);
+    std::string shown = go->transform()->GetChild(1)->GetComponent<UI::Text>()->text();
+    EXPECT_EQ(shown, Localization::Get("TutorialShalom", true));
+    EXPECT_NE(shown, Localization::Get("TutorialShalom"));
+    translated.Show(false, false, -1);
     // Hidden before its icon came: it stays hidden.
     message.Show(true, false, -1);
     message.Show(false, false, -1);
