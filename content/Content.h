@@ -18,6 +18,7 @@ enum BuildIndex {
     kCoreDemo = 65,
     kCarTest = 70,
     kCarDrive = 71,
+    kCabinTest = 72,
 };
 
 void RegisterAll();
