@@ -102,28 +102,28 @@ GameObject* Driver(Transform* cabin, Vector3 seat) {
     auto* animator = figure->AddComponent<Animator>();
     Transform* root = figure->transform();
     auto* hips = Node("Hips", root, Vector3::zero())->transform();
-    Solid("Pelvis", hips, s.box, s.trousers, Vector3(0, 0, 0), Vector3(0.07f, 0.03f, 0.05f));
-    auto* spine = Node("Spine", hips, Vector3(0, 0.02f, 0))->transform();
-    auto* chest = Node("Chest", spine, Vector3(0, 0.035f, 0))->transform();
-    Solid("Torso", spine, s.box, s.cloth, Vector3(0, 0.035f, 0), Vector3(0.075f, 0.075f, 0.04f));
-    auto* neck = Node("Neck", chest, Vector3(0, 0.035f, 0))->transform();
+    Solid("Pelvis", hips, s.box, s.trousers, Vector3(0, 0, 0), Vector3(0.06f, 0.025f, 0.045f));
+    auto* spine = Node("Spine", hips, Vector3(0, 0.015f, 0))->transform();
+    auto* chest = Node("Chest", spine, Vector3(0, 0.025f, 0))->transform();
+    Solid("Torso", spine, s.box, s.cloth, Vector3(0, 0.025f, -0.005f), Vector3(0.065f, 0.055f, 0.032f));
+    auto* neck = Node("Neck", chest, Vector3(0, 0.025f, 0))->transform();
     // The head sits at the inside camera; it is left without a mesh so it never fills the view.
     auto* head = Node("Head", neck, Vector3(0, 0.02f, 0))->transform();
-    const float upperArm = 0.12f, foreArm = 0.12f, thigh = 0.13f, shin = 0.13f;
-    auto* lua = Segment("LeftUpperArm", chest, Vector3(-0.045f, 0.03f, 0), upperArm, 0.022f, s.cloth);
-    auto* lla = Segment("LeftLowerArm", lua, Vector3(0, -upperArm, 0), foreArm, 0.018f, s.cloth);
+    const float upperArm = 0.1f, foreArm = 0.1f, thigh = 0.12f, shin = 0.11f;
+    auto* lua = Segment("LeftUpperArm", chest, Vector3(-0.04f, 0.02f, 0), upperArm, 0.014f, s.cloth);
+    auto* lla = Segment("LeftLowerArm", lua, Vector3(0, -upperArm, 0), foreArm, 0.011f, s.skin);
     auto* lh = Node("LeftHand", lla, Vector3(0, -foreArm, 0))->transform();
-    Solid("Glove", lh, s.sphere, s.skin, Vector3(0, -0.006f, 0), Vector3(0.016f, 0.02f, 0.014f));
-    auto* rua = Segment("RightUpperArm", chest, Vector3(0.045f, 0.03f, 0), upperArm, 0.022f, s.cloth);
-    auto* rla = Segment("RightLowerArm", rua, Vector3(0, -upperArm, 0), foreArm, 0.018f, s.cloth);
+    Solid("Glove", lh, s.sphere, s.skin, Vector3(0, -0.006f, 0), Vector3(0.012f, 0.016f, 0.01f));
+    auto* rua = Segment("RightUpperArm", chest, Vector3(0.04f, 0.02f, 0), upperArm, 0.014f, s.cloth);
+    auto* rla = Segment("RightLowerArm", rua, Vector3(0, -upperArm, 0), foreArm, 0.011f, s.skin);
     auto* rh = Node("RightHand", rla, Vector3(0, -foreArm, 0))->transform();
-    Solid("Glove", rh, s.sphere, s.skin, Vector3(0, -0.006f, 0), Vector3(0.016f, 0.02f, 0.014f));
-    auto* lul = Segment("LeftUpperLeg", hips, Vector3(-0.022f, -0.005f, 0), thigh, 0.03f, s.trousers);
-    auto* lll = Segment("LeftLowerLeg", lul, Vector3(0, -thigh, 0), shin, 0.025f, s.trousers);
+    Solid("Glove", rh, s.sphere, s.skin, Vector3(0, -0.006f, 0), Vector3(0.012f, 0.016f, 0.01f));
+    auto* lul = Segment("LeftUpperLeg", hips, Vector3(-0.022f, -0.005f, 0), thigh, 0.022f, s.trousers);
+    auto* lll = Segment("LeftLowerLeg", lul, Vector3(0, -thigh, 0), shin, 0.018f, s.trousers);
     auto* lf = Node("LeftFoot", lll, Vector3(0, -shin, 0))->transform();
     Solid("Shoe", lf, s.box, s.arm, Vector3(0, -0.005f, 0.012f), Vector3(0.02f, 0.012f, 0.04f));
-    auto* rul = Segment("RightUpperLeg", hips, Vector3(0.022f, -0.005f, 0), thigh, 0.03f, s.trousers);
-    auto* rll = Segment("RightLowerLeg", rul, Vector3(0, -thigh, 0), shin, 0.025f, s.trousers);
+    auto* rul = Segment("RightUpperLeg", hips, Vector3(0.022f, -0.005f, 0), thigh, 0.022f, s.trousers);
+    auto* rll = Segment("RightLowerLeg", rul, Vector3(0, -thigh, 0), shin, 0.018f, s.trousers);
     auto* rf = Node("RightFoot", rll, Vector3(0, -shin, 0))->transform();
     Solid("Shoe", rf, s.box, s.arm, Vector3(0, -0.005f, 0.012f), Vector3(0.02f, 0.012f, 0.04f));
     Transform* map[] = {hips, spine, chest, neck, head, lua, lla, lh, rua, rla, rh, lul, lll, lf, rul, rll, rf};
@@ -284,13 +284,13 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     for (float x : {-0.02f, chw * 0.72f}) {
         auto* pivot = Node("Wiper", glassGo->transform(), Vector3(x, top + 0.004f, c1 + 0.002f) + normal * 0.004f);
         pivot->transform()->SetLocalRotation(onGlass);
-        Solid("Arm", pivot->transform(), s.box, s.arm, Vector3(-chw * 0.33f, 0, 0), Vector3(chw * 0.66f, 0.003f, 0.004f));
+        Solid("Arm", pivot->transform(), s.box, s.arm, Vector3(-chw * 0.33f, 0.002f, 0), Vector3(chw * 0.66f, 0.004f, 0.008f));
         cockpit->wipers.push_back(pivot->transform());
     }
 
     // The driver at the wheel: hands on the rim (they turn with it), feet on the pedals.
     float seatZ = shape.cabinOffset - 0.05f;
-    auto* driver = Driver(cabin, Vector3(driverX, top + 0.03f, seatZ));
+    auto* driver = Driver(cabin, Vector3(driverX, top + 0.005f, seatZ));
     cockpit->DriverGO = driver;
     auto* targets = root.AddComponent<Game::HumanIKTargets>();
     if (refs && refs->steeringWh) {
