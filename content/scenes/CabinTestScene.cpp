@@ -149,7 +149,7 @@ public:
             auto* rotate = orbitPivot->gameObject()->GetComponent<Game::RotateCam>();
             // A held pointer drags the view; otherwise a scripted drag swings it round.
             Vector2 mouse = Input::mousePosition();
-            Vector3 delta = Input::GetMouseButton(0) ? Vector3(mouse.x - lastMouse_.x, mouse.y - lastMouse_.y, 0) * 0.3f : Vector3(0.8f, 0.1f, 0);
+            Vector3 delta = Input::GetMouseButton(0) ? Vector3(mouse.x - lastMouse_.x, mouse.y - lastMouse_.y, 0) * 0.3f : Vector3(0.8f, 0, 0);
             lastMouse_ = mouse;
             rotate->Rotate(delta);
         }
@@ -198,7 +198,7 @@ void RegisterCabinTestScene() {
         // The orbit: a pivot on the car turned by drags, the camera point behind it.
         auto* pivot = GameObject::Create("RotateCam", track.car->transform());
         pivot->transform()->SetLocalPosition(Vector3(0, 0.25f, 0));
-        pivot->transform()->SetLocalEulerAngles(Vector3(12, 30, 0));
+        pivot->transform()->SetLocalEulerAngles(Vector3(6, 30, 0));
         auto* rotate = pivot->AddComponent<Game::RotateCam>();
         rotate->min = Vector2(-10, -360);
         rotate->max = Vector2(60, 360);
