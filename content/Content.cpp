@@ -4,6 +4,7 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/scenes/CabinTestScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();
+    RegisterCabinTestScene();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
     RegisterSocialScene();

@@ -20,6 +20,7 @@ enum BuildIndex {
     kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
+    kCabinTest = 72,
 };
 
 void RegisterAll();
