@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "content/scenes/ShowroomScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -61,7 +62,9 @@ void PrintHelp() {
         "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
         "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
         "                     (LOSS a chance from 0 to 1)\n"
-        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z");
+        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
+        "  --showroom HOUR,VARIATION  the Showroom's hour (0 to 24) and weather (Clear, Cloudy,\n"
+        "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
 }
 
 // Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
@@ -122,6 +125,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value(a.c_str());
             if (!v) return exitCode = 2, false;
             (a == "--rooms-server" ? o.roomsServer : a == "--rooms-link" ? o.roomsLink : o.traceCars) = v;
+        } else if (a == "--showroom") {
+            const char* v = value("--showroom");
+            if (!v) return exitCode = 2, false;
+            if (!Content::SetShowroomLook(v)) return exitCode = 2, false;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
