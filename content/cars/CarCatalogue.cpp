@@ -245,9 +245,9 @@ void RegisterCatalogue() {
         }
 }
 
-void InstallCatalogue() {
+void InstallCatalogue(Game::MnAssets* assets) {
     static Engine::Ref<Engine::GameObject> root;
-    auto* assets = Game::MnAssets::ins();
+    if (!assets) assets = Game::MnAssets::ins();
     if (!assets) return;
     if (root && assets->dbParts) return;
     if (!root) {

@@ -12,6 +12,10 @@
 #include "engine/math/Color.h"
 #include "game/race/AssetBody.h"
 
+namespace Game {
+class MnAssets;
+}
+
 namespace Content::Cars {
 
 enum class PartKind { Body, Wheel, Color, Exhaust, LightSet };
@@ -51,6 +55,6 @@ void RegisterCatalogue();
 // Makes the inactive templates once per runtime and hands their records to MnAssets (bringing
 // it to life if needed) with the car frame as its base avatar; the car saves are reloaded for
 // the bodies now known. The start scene and the scenes that build cars call it.
-void InstallCatalogue();
+void InstallCatalogue(Game::MnAssets* assets = nullptr);
 
 } // namespace Content::Cars

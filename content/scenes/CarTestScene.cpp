@@ -8,6 +8,7 @@
 #include "content/RaceLayers.h"
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
+#include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -24,7 +25,12 @@
 #include "game/core/MnWorld.h"
 #include "game/core/ScriptOrder.h"
 #include "game/core/MnAssets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/race/InputCor.h"
 #include "game/race/MnInput.h"
+#include "game/race/UIAxisBinding.h"
+#include "game/race/UIWheel.h"
 #include "game/race/MnMainCam.h"
 #include "game/race/RaceHooks.h"
 #include "game/race/RacingBody.h"
@@ -244,6 +250,75 @@ public:
         car->nos = input->fires[3];
     }
 };
+Engine::UI::Button* PadButton(const char* name, GameObject* parent, const char* caption, Vector2 pos, Vector2 size, Color color) {
+    auto* go = UIKit::Node(name, parent, pos, size);
+    UIKit::Panel(go, color, "Rounded");
+    UIKit::Label("Caption", go, caption, 24, {0, 0}, size, UI::TextAnchor::MiddleCenter, UIKit::Colors::text);
+    return go->AddComponent<Engine::UI::Button>();
+}
+
+// A binding that lets a key press the widget it sits on.
+Game::UIAxisBinding* KeyFor(GameObject* widget, const char* axis, Game::UIAxisBinding::Action action,
+                            Game::UIAxisBinding::PressIf pressIf = Game::UIAxisBinding::PressIf::All) {
+    auto* b = widget->AddComponent<Game::UIAxisBinding>();
+    b->axisName = axis;
+    b->action = action;
+    b->pressIf = pressIf;
+    return b;
+}
+
+// CarDrive's on-screen wheel, pedals and nitro, each also pressed by its key.
+void BuildDriveControls() {
+    using Action = Game::UIAxisBinding::Action;
+    auto* canvas = UIKit::Canvas("Drive Controls");
+    auto* input = Game::MnInput::ins();
+    input->inputType = Game::InputType::other;
+    auto* pedals = canvas->AddComponent<Game::InputCor>();
+    Ref<Game::InputCor> pedalsRef(pedals);
+    Ref<Game::MnInput> inputRef(input);
+
+    auto* wheelGo = UIKit::Node("Wheel", canvas, Vector2(-470, -190), Vector2(230, 230));
+    UIKit::Panel(wheelGo, Color(0.1f, 0.11f, 0.13f, 0.55f), "Circle");
+    auto* rim = UIKit::Node("Rim", wheelGo, Vector2(0, 0), Vector2(210, 210));
+    UIKit::Panel(rim, Color(0.85f, 0.86f, 0.88f, 0.8f), "Ring");
+    auto* spoke = UIKit::Node("Spoke", rim, Vector2(0, 0), Vector2(200, 18));
+    UIKit::Panel(spoke, UIKit::Colors::accent, "Rounded")->raycastTarget = false;
+    auto* wheel = wheelGo->AddComponent<Game::UIWheel>();
+    wheel->pivot = rim->transform();
+    wheel->min = -135;
+    wheel->max = 135;
+    wheel->isLerp = true;
+    Ref<Game::UIWheel> wheelRef(wheel);
+    wheel->trigger.AddListener(wheel, [inputRef, wheelRef] {
+        if (inputRef && wheelRef) inputRef->SetHorizontal(wheelRef->value);
+    });
+    auto* steerKeys = KeyFor(wheelGo, "Horizontal", Action::All);
+    Ref<Game::UIAxisBinding> steerRef(steerKeys);
+    steerKeys->onAxisUpdate.AddListener(steerKeys, [wheelRef, steerRef] {
+        if (wheelRef && steerRef) wheelRef->SetValue(steerRef->axisValue);
+    });
+
+    auto* gas = PadButton("Gas", canvas, "GAS", Vector2(540, -200), Vector2(130, 210), Color(0.16f, 0.45f, 0.22f, 0.85f));
+    gas->onPress.AddListener(gas, [pedalsRef](bool down) {
+        if (pedalsRef) pedalsRef->SetGas(down ? 1.0f : 0.0f);
+    });
+    KeyFor(gas->gameObject(), "Vertical", Action::PressAndClick, Game::UIAxisBinding::PressIf::Greater);
+    auto* brake = PadButton("Brake", canvas, "BRAKE", Vector2(390, -235), Vector2(130, 140), Color(0.55f, 0.14f, 0.12f, 0.85f));
+    // The pedal holds the speed through the vertical axis and brakes through "Jump".
+    brake->onPress.AddListener(brake, [pedalsRef, inputRef](bool down) {
+        if (pedalsRef) pedalsRef->SetBrake(down ? 1.0f : 0.0f);
+        if (inputRef) inputRef->SetJump(down ? 1.0f : 0.0f);
+    });
+    KeyFor(brake->gameObject(), "Jump", Action::PressAndClick);
+    auto* nitro = PadButton("Nitro", canvas, "NOS", Vector2(540, -20), Vector2(130, 90), Color(0.15f, 0.3f, 0.7f, 0.85f));
+    nitro->onPress.AddListener(nitro, [inputRef](bool down) {
+        if (inputRef) inputRef->SetFire(3, down ? 1.0f : 0.0f);
+    });
+    KeyFor(nitro->gameObject(), "Fire3", Action::PressAndClick);
+    UIKit::Label("Hint", canvas, "W / S / A D / Shift, or the wheel and pedals", 20, Vector2(0, -330), Vector2(700, 30),
+                 UI::TextAnchor::MiddleCenter, UIKit::Colors::muted);
+}
+
 // The input state polls first, then the feed, then the driving model.
 const Game::ScriptOrder inputFirst("MnInput", -200);
 const Game::ScriptOrder feedBeforeCar("CarDriveFeed", -100);
@@ -261,6 +336,7 @@ void RegisterCarTestScenes() {
         Track track = BuildTrack();
         auto* feed = GameObject::Create("Driver")->AddComponent<CarDriveFeed>();
         feed->car = track.car;
+        BuildDriveControls();
     });
 }
 

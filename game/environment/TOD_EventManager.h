@@ -2,6 +2,7 @@
 // Announces day, night and the evening once a second from the sky's flags, carries the weather
 // change event, and tells lamps and emissive surfaces whether to glow.
 #include "engine/core/Event.h"
+#include "game/environment/TOD_WeatherManager.h"
 #include "game/environment/WeatherTypes.h"
 #include "utilities/core/Singleton.h"
 

@@ -173,6 +173,12 @@ void TOD_WeatherManager::SelectWeather(int preset, int variation) {
     SendWeather();
 }
 
+void TOD_WeatherManager::SetWeather(WeatherType type, ParticleType particle) {
+    Weather = type;
+    Particle = particle;
+    if (auto* events = TOD_EventManager::Find()) events->onWeatherChange.Invoke(Weather, Particle);
+}
+
 std::string TOD_WeatherManager::Describe() const {
     return std::string("Weather Type: ") + Name(Weather) + " Particle Type: " + Name(Particle);
 }

@@ -76,6 +76,9 @@ public:
     std::string RandomWeather();
     std::string RandomVariation();
     void rSetWeather(int weather, int variationIndex, bool randomChange);
+    // Makes `type` current without a preset and tells the listeners (scenes and tests that
+    // only need the weather's kind, as the cockpit's).
+    void SetWeather(WeatherType type, ParticleType particle = ParticleType::None);
     // Entry point of the peer's call: checks what arrived before it acts.
     void OnRemoteSetWeather(const Engine::Rooms::RemoteCall& call);
     // True while this side chooses the weather (no room, or the room's master).

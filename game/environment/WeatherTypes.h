@@ -12,6 +12,7 @@ namespace Game {
 
 enum class WeatherType : int { Random = 0, Sunny = 1, Rainy = 2, Snowy = 3, Foggy = 4 };
 enum class ParticleType : int { None = 0, Light = 1, Medium = 2, Heavy = 3 };
+using WeatherParticleType = ParticleType;
 enum class CloudType : int { None = 0, Few = 1, Scattered = 2, Broken = 3, Overcast = 4 };
 enum class AtmosphereType : int { Clear = 0, Rain = 1, Storm = 2, Dust = 3, Snow = 4, Fog = 5 };
 enum class FogType : int { None = 0, Light = 1, Medium = 2, Heavy = 3 };

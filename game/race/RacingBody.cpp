@@ -153,7 +153,12 @@ void RacingBody::OnGamePause(bool paused) {
     // A car that never drives (no round) stays off after the pause too.
     SetEnabled(!paused && RaceHooks::ins().RoundPresent());
     if (rigid) rigid->SetIsKinematic(paused);
-    if (!paused) return;
+    if (!paused) {
+        // A kinematic body forgets its velocity; the car drives on at the speed it was paused
+        // at instead of starting again from rest.
+        if (rigid) rigid->SetVelocity(velocity);
+        return;
+    }
     if (effectsAudio) {
         effectsAudio->EnginePitch(0);
         effectsAudio->BrakeSound(false);

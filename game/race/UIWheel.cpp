@@ -17,6 +17,12 @@ using namespace Engine::UI;
 
 unsigned UIWheel::HandledEvents() const { return kDown | kUp | kBeginDrag | kDrag; }
 
+void UIWheel::Awake() {
+    RegisterMessageWithArg("OnPress", [this](const std::any& arg) {
+        if (const bool* down = std::any_cast<bool>(&arg)) OnPress(*down);
+    });
+}
+
 void UIWheel::OnDragStart() {
     Engine::Transform* t = pivot ? pivot.Get() : transform();
     if (auto* rect = t->gameObject()->GetComponent<RectTransform>()) {

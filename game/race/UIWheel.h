@@ -37,6 +37,8 @@ public:
     void SetAngle(float newAngle);
     void SetValue(float newValue);
 
+    // Also held by the "OnPress" message, so an axis binding can turn it from the keyboard.
+    void Awake() override;
     void Update() override;
 
     unsigned HandledEvents() const override;

@@ -84,6 +84,21 @@ TEST_F(Scenes, PrefabCopiesAreNamedWiredBeforeAwakeAndKeepTemplateActivity) {
     EXPECT_TRUE(cap.Contains("NoSuchPrefab"));
 }
 
+TEST_F(Scenes, AnInactiveCopyWakesOnlyWhenActivatedWhereItWasPut) {
+    auto* point = GameObject::Create("Point");
+    point->transform()->SetPosition(Vector3(0, 0, 5));
+    auto* car = Instantiate("Car", point->transform(), InstantiateState::Inactive);
+    ASSERT_NE(car, nullptr);
+    auto* marker = car->GetComponent<Marker>();
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_FALSE(marker->RuntimeState().awoken);
+    car->transform()->SetLocalPosition(Vector3::zero());
+    car->SetActive(true);
+    EXPECT_TRUE(marker->RuntimeState().awoken);
+    EXPECT_TRUE(marker->wiredInAwake);
+    EXPECT_TRUE(car->transform()->position() == Vector3(0, 0, 5));
+}
+
 TEST_F(Scenes, TransformHierarchyAndPoses) {
     auto* a = GameObject::Create("A");
     auto* b = GameObject::Create("B");

@@ -9,6 +9,7 @@
 #include "game/race/BodyRefs.h"
 #include "game/race/DefaultTransform.h"
 #include "game/race/EffectsBody.h"
+#include "game/race/EffectsLight.h"
 #include "game/race/PlayerEffects.h"
 #include "game/race/RaceHooks.h"
 #include "game/race/RacingBody.h"
@@ -132,6 +133,41 @@ TEST_F(CarEffectsTest, TheBodyLeansAndTheWheelAndArmFollowTheSteering) {
     EXPECT_NEAR(lean->smoothEuler.z, 2, 1e-3f);
     EXPECT_NEAR(bodyGo->transform()->localEulerAngles().y, 2, 1e-3f) << "the body yaws by the roll";
     EXPECT_FALSE(brakeLights->activeSelf());
+}
+
+TEST_F(CarEffectsTest, FrameLightsFollowThePedalAndTheSignalFlashesForTwoSeconds) {
+    auto* lightsGo = GameObject::Create("Lights", car->transform());
+    lightsGo->SetActive(false);
+    auto* lights = lightsGo->AddComponent<EffectsLight>();
+    for (const char* n : {"Spot", "Tail", "Brake"}) lights->lights.push_back(GameObject::Create(n, lightsGo->transform()));
+    lightsGo->SetActive(true);
+    EXPECT_EQ(effects->effectsLight, lights) << "registered with the car's effects";
+    EXPECT_FALSE(lights->lights[0]->activeSelf()) << "the spot is for the garage only";
+    car->gas = -1;
+    Frames(3);
+    EXPECT_FALSE(lights->lights[1]->activeSelf());
+    EXPECT_TRUE(lights->lights[2]->activeSelf());
+    car->gas = 1;
+    Frames(3);
+    EXPECT_TRUE(lights->lights[1]->activeSelf());
+    EXPECT_FALSE(lights->lights[2]->activeSelf());
+    lights->StartCoroutine(lights->LightsSpotSignal(true));
+    EXPECT_TRUE(lights->lights[0]->activeSelf());
+    Seconds(0.5f);
+    EXPECT_FALSE(lights->lights[0]->activeSelf()) << "toggled after 0.4 s";
+    Seconds(2);
+    EXPECT_FALSE(lights->lights[0]->activeSelf()) << "off at the end";
+}
+
+TEST_F(CarEffectsTest, SparkCollidersOnlyOnTheLocalCar) {
+    auto* spark = GameObject::Create("Spark", car->transform())->AddComponent<BoxCollider>();
+    effects->sparkColliders = {spark};
+    RaceHooks::ins().isMine = [](const GameObject&) { return false; };
+    effects->Setup();
+    EXPECT_FALSE(spark->enabled());
+    RaceHooks::ins().isMine = nullptr;
+    effects->Setup();
+    EXPECT_TRUE(spark->enabled());
 }
 
 TEST(SWIKHelperTest, TheClosestPointIsTheFirstOfTheNearest) {
