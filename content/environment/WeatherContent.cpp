@@ -1,11 +1,14 @@
 #include "content/environment/WeatherContent.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/environment/FollowCamera.h"
 #include "game/environment/TOD_Lightning.h"
 #include "game/environment/TOD_WeatherEffects.h"
@@ -103,6 +106,30 @@ void BuildEffects(GameObject& root) {
     }
 }
 
+// Packed snow with darker wheel tracks, the lane marks showing through faintly.
+std::shared_ptr<Texture2D> SnowRoadTexture() {
+    static std::weak_ptr<Texture2D> cached;
+    if (auto t = cached.lock()) return t;
+    const int w = 128, h = 256;
+    auto t = Texture2D::Create(w, h);
+    uint32_t seed = 4242;
+    auto rnd = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / static_cast<float>(1 << 24);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float u = (x + 0.5f) / w;
+            float lane = std::fmod(u * 3, 1.0f);
+            bool track = std::abs(lane - 0.3f) < 0.07f || std::abs(lane - 0.7f) < 0.07f;
+            float g = (track ? 0.55f : 0.82f) + 0.08f * rnd();
+            t->SetPixel(x, y, Color(g, g, g * 1.04f, 1));
+        }
+    t->Apply();
+    cached = t;
+    return t;
+}
+
 } // namespace
 
 std::vector<WeatherPreset> RaceWeatherPresets() {
@@ -120,6 +147,10 @@ std::vector<WeatherPreset> RaceWeatherPresets() {
     out[3].type = WeatherType::Foggy;
     out[3].variations = {Make("Mist", ParticleType::Medium, CloudType::Scattered, AtmosphereType::Fog, FogType::Medium),
                          Make("Dust", ParticleType::None, CloudType::Few, AtmosphereType::Dust, FogType::Light)};
+    // Snow lies on the road: a snowy asphalt in place of the dry one.
+    out[2].changeShaderTextures = true;
+    out[2].shadersForTextures = {"Road"};
+    out[2].shaderTextures = {{"_MainTex", SnowRoadTexture()}};
     // The road shines in rain: wet in 3 s, dry again in 5 s.
     for (auto* p : {&out[1]}) {
         p->changeShaderValues = true;

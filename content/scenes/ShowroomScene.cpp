@@ -23,6 +23,7 @@
 #include "game/environment/LightPoints.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherManager.h"
+#include "game/environment/TOD_WeatherMeshEffects.h"
 
 using namespace Engine;
 
@@ -164,7 +165,11 @@ void BuildShowroom(const ShowroomOptions& o) {
     road->SetMainTexture(AsphaltTexture());
     road->SetVector("_MainTex_ST", Vector4(1, 24, 0, 0));
     road->SetFloat("_Glossiness", 0.15f);
-    Part("Road", nullptr, MeshBuilder::Plane(12, 480, 8), road, Vector3(0, 0, 200));
+    road->SetFloat("_EnableWeather", 1);
+    auto* roadGo = Part("Road", nullptr, MeshBuilder::Plane(12, 480, 8), road, Vector3(0, 0, 200));
+    auto* surfaces = GameObject::Create("Weather Surfaces")->AddComponent<Game::TOD_WeatherMeshEffects>();
+    surfaces->renderers.emplace_back(roadGo->GetComponent<MeshRenderer>());
+    surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};
     auto grass = Lit(Color(0.18f, 0.3f, 0.12f, 1));
     for (float x : {-131.0f, 131.0f}) Part("Verge", nullptr, MeshBuilder::Plane(250, 480, 4), grass, Vector3(x, -0.02f, 200));
 
