@@ -3,6 +3,8 @@
 #include "engine/rooms/RoomsServer.h"
 
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,16 +20,23 @@ void OnSignal(int) { g_stop = true; }
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: roadvex-rooms [--port N] [--bind ADDRESS] [--policy FILE] [--max-peers N]\n"
+                 "                     [--max-per-address N]\n"
                  "  --port N        UDP port to listen on (default 27960; 0 picks a free one)\n"
                  "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
                  "  --policy FILE   allowed remote calls per application (JSON); without it every call is allowed\n"
-                 "  --max-peers N   connections at most (default 4000)\n");
+                 "  --max-peers N   connections at most (default 4000)\n"
+                 "  --max-per-address N\n"
+                 "                  connections from one address at most (default 64)\n");
 }
 
+// Digits only, all of them, and in range: "", "12x", "-0" or a number past the
+// range are refused rather than read as something else.
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < lo || v > hi) return false;
+    const char* end = text + std::strlen(text);
+    long v = 0;
+    auto [at, ec] = std::from_chars(text, end, v);
+    if (!std::isdigit(static_cast<unsigned char>(*text)) || ec != std::errc{} || at != end || v < lo || v > hi)
+        return false;
     out = v;
     return true;
 }
@@ -64,6 +73,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             settings.maxPeers = static_cast<size_t>(n);
+        } else if (arg == "--max-per-address") {
+            if (!ParseNumber(value(), 1, 4095, n)) {
+                std::fprintf(stderr, "roadvex-rooms: --max-per-address needs a number from 1 to 4095\n");
+                return 2;
+            }
+            settings.maxPeersPerAddress = static_cast<size_t>(n);
         } else if (arg == "--policy") {
             std::string error;
             auto policy = Engine::Rooms::CallPolicy::LoadFile(value(), error);

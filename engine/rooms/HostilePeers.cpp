@@ -32,7 +32,7 @@ public:
     };
 
     HostileHost(const std::string& source, size_t peers) : slots(peers) {
-        EnetTransport initialisesEnet;
+        EnetTransport initialisesEnet;  // ENet is set up once, by the first transport
         ENetAddress address{};
         enet_address_set_host_ip(&address, source.c_str());
         address.port = 0;
@@ -41,7 +41,7 @@ public:
             Debug::LogError("hostile peers: cannot open a host on " + source);
             return;
         }
-        host->checksum = enet_crc32;
+        host->checksum = enet_crc32;  // as every client does, or the server drops it all
     }
     ~HostileHost() {
         if (host) enet_host_destroy(host);

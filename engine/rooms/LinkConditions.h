@@ -10,6 +10,7 @@ struct LinkConditions {
     double loss = 0.0;       // chance a datagram is lost, 0..1
     double duplicate = 0.0;  // chance a datagram arrives twice, 0..1
     uint32_t seed = 1;
+    double corrupt = 0.0;    // chance a datagram is followed by a copy with one bit flipped, 0..1
 };
 
 } // namespace Engine::Rooms

@@ -42,6 +42,12 @@ void LossyLink::Schedule(bool toUpstream, const uint8_t* data, size_t size) {
         pending_.push_back({Clock::now() + std::chrono::milliseconds(delay), toUpstream,
                             std::vector<uint8_t>(data, data + size)});
     }
+    if (size > 0 && chance(rng_) < conditions_.corrupt) {
+        std::vector<uint8_t> damaged(data, data + size);
+        size_t bit = std::uniform_int_distribution<size_t>(0, size * 8 - 1)(rng_);
+        damaged[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        pending_.push_back({pending_.back().due, toUpstream, std::move(damaged)});
+    }
 }
 
 void LossyLink::Pump() {

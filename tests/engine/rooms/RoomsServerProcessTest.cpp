@@ -134,13 +134,19 @@ TEST(RoomsServerProcess, ServesLogsRoomEventsAndStopsCleanlyWithCounters) {
 TEST(RoomsServerProcess, RefusesBadOptions) {
     struct Case { std::vector<std::string> args; const char* why; };
     for (auto& c : {Case{{"--port", "70000"}, "needs a number"}, Case{{"--port"}, "needs a value"},
+                    Case{{"--port", ""}, "needs a number"}, Case{{"--port", "12x"}, "needs a number"},
+                    Case{{"--port", "-0"}, "needs a number"}, Case{{"--port", "99999999999999999999"}, "needs a number"},
+                    Case{{"--max-peers", "4096"}, "needs a number"}, Case{{"--max-per-address", "0"}, "needs a number"},
                     Case{{"--policy", "/nonexistent.json"}, "bad policy"}, Case{{"--colour", "red"}, "unknown option"},
                     Case{{"--bind", "not an address", "--port", "0"}, "cannot"}}) {
         ServerProcess server(c.args);
-        EXPECT_NE(server.Wait(), 0) << c.why;
+        int code = server.Wait();
+        // A bad command line is exit 2; an address it cannot listen on is a failure to start.
+        EXPECT_EQ(code, std::string(c.why) == "cannot" ? 1 : 2) << c.why;
         EXPECT_NE(server.Stderr().find(c.why), std::string::npos) << server.Stderr();
     }
     ServerProcess help({"--help"});
     EXPECT_EQ(help.Wait(), 0);
     EXPECT_NE(help.Stdout().find("--policy FILE"), std::string::npos);
+    EXPECT_NE(help.Stdout().find("--max-per-address N"), std::string::npos);
 }
