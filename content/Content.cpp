@@ -7,6 +7,7 @@
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
+#include "content/scenes/garage/GarageScreen.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterCarTestScenes();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
+    RegisterGarageScene();
 }
 
 } // namespace Content

@@ -18,6 +18,7 @@ enum BuildIndex {
     kCoreDemo = 65,
     kCarTest = 70,
     kCarDrive = 71,
+    kGarage = 72,
 };
 
 void RegisterAll();
