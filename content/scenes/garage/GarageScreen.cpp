@@ -10,6 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -243,8 +246,13 @@ void RegisterGarageScene() {
         auto* cam = camGo->AddComponent<Camera>();
         cam->fieldOfView = 50;
         camGo->AddComponent<CameraBrain>();
-        camGo->transform()->SetPosition({-0.3f, 0.55f, -1.9f});
-        camGo->transform()->LookAt({-0.3f, 0.1f, 0});
+        // Front three-quarter view, the car in the space above the sub-menus.
+        camGo->transform()->SetPosition({1.5f, 0.75f, 1.9f});
+        camGo->transform()->LookAt({0.15f, -0.2f, 0});
+        auto floor = Material::Create("Standard");
+        floor->SetMainColor(Color(0.32f, 0.33f, 0.36f, 1));
+        MeshRenderer::Attach(GameObject::Create("Garage Floor"), MeshBuilder::Box(Vector3(12, 0.02f, 12)), floor)
+            ->transform()->SetPosition({0, -0.01f, 0});
         auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
         sun->type = LightType::Directional;
         sun->transform()->SetEulerAngles({50, 30, 0});
