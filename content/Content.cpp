@@ -8,6 +8,7 @@
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
+#include "content/scenes/garage/GarageScreen.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
     RegisterSocialScene();
+    RegisterGarageScene();
 }
 
 } // namespace Content

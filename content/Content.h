@@ -21,6 +21,7 @@ enum BuildIndex {
     kCarTest = 70,
     kCarDrive = 71,
     kCabinTest = 72,
+    kGarage = 73,
 };
 
 void RegisterAll();
