@@ -4,9 +4,11 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/scenes/CabinTestScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
+#include "content/scenes/garage/GarageScreen.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
@@ -31,9 +33,11 @@ void RegisterAll() {
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();
+    RegisterCabinTestScene();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
     RegisterSocialScene();
+    RegisterGarageScene();
 }
 
 } // namespace Content

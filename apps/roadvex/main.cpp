@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "content/scenes/ShowroomScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,9 @@ void PrintHelp() {
         "                     (LOSS a chance from 0 to 1)\n"
         "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
         "  --ca-bundle FILE   also trust the CA in FILE (PEM) for web requests, such as the local\n"
-        "                     account server's; certificate checks stay on");
+        "                     account server's; certificate checks stay on\n"
+        "  --showroom HOUR,VARIATION  the Showroom's hour (0 to 24) and weather (Clear, Cloudy,\n"
+        "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
 }
 
 // Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
@@ -144,6 +147,10 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--ca-bundle");
             if (!v) return exitCode = 2, false;
             o.caBundle = v;
+        } else if (a == "--showroom") {
+            const char* v = value("--showroom");
+            if (!v) return exitCode = 2, false;
+            if (!Content::SetShowroomLook(v)) return exitCode = 2, false;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
