@@ -18,26 +18,13 @@ using namespace Varnu::SocialApi;
 
 namespace {
 
-class SocialPanelsTest : public SocialTest::SocialTestBase {
+class SocialPanelsTest : public SocialTest::AccountServerTest {
 protected:
-    static void SetUpTestSuite() {
-        AccountService::ServerConfig config;
-        config.seedFile = std::filesystem::path(ROADVEX_ASSETS_DIR) / "../tools/account-server/seed.json";
-        config.log = [](const std::string&) {};
-        server = std::make_unique<AccountService::AccountServer>(config);
-    }
-    static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
-        SocialTestBase::SetUp();
-        Engine::Net::WebClient::Main().SetCaBundle(server->CaFile());
-        Settings::SetOverride(SocialTest::SettingsFor(server->Host(), "roadvex-dev", "local-development-secret", "roadvex"));
+        AccountServerTest::SetUp();
         Content::RegisterAll();
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Social"));
         Frames(1);
-    }
-    void TearDown() override {
-        Engine::Net::WebClient::Main().SetCaBundle({});
-        SocialTestBase::TearDown();
     }
     template <class T>
     static T* Named(const char* name) {
@@ -58,9 +45,7 @@ protected:
         auto* t = Named<Engine::UI::TextGraphic>(name);
         return t ? t->text() : "<missing>";
     }
-    static std::unique_ptr<AccountService::AccountServer> server;
 };
-std::unique_ptr<AccountService::AccountServer> SocialPanelsTest::server;
 
 TEST_F(SocialPanelsTest, SignsInAtStartRegistersAndSendsScoresAndRequests) {
     Engine::LogCapture log;
