@@ -74,9 +74,6 @@ bool ArenaCashOk() {
     wallet->AddCash(-500, false, 0, true);
     return false;
 }
-void Banner(bool on) {
-    if (UIHelper::banner) UIHelper::banner(on);
-}
 } // namespace
 
 void UIHelper::SetMainMenu() {
@@ -101,7 +98,6 @@ void UIHelper::LoadRacingLevel() {
 
 void UIHelper::QuitButton() {
     MnDebug::Log("QuitButton");
-    Banner(false);
     auto* popup = MnPopup::Find();
     if (!popup) return;
     popup->Show({[] {
@@ -127,39 +123,33 @@ void UIHelper::NotEnoughGold() {
 
 void UIHelper::MainMenuButton() {
     MnDebug::Log("MainMenuButton");
-    Banner(false);
     SetMainMenu();
 }
 
 void UIHelper::ModeButton() {
     MnDebug::Log("ModeButton");
-    Banner(true);
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refMode);
 }
 
 void UIHelper::CareerButton() {
     MnDebug::Log("CareerButton");
-    Banner(false);
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refLevelSelectionBoard);
 }
 
 void UIHelper::SceneButton() {
     MnDebug::Log("SceneButton");
-    Banner(false);
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refScene);
 }
 
 void UIHelper::SceneArenaButton() {
-    Banner(false);
     if (ArenaCashOk()) SceneButton();
 }
 
 void UIHelper::DayTimeButton() {
     MnDebug::Log("DayTimeButton");
-    Banner(false);
     OnBackButton = [] { SceneButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refDayTime);
 }
@@ -198,10 +188,7 @@ void UIHelper::SelectButton() {
 
 void UIHelper::PopupClose() {
     MnDebug::Log("PopupClose");
-    if (auto* m = Main()) {
-        Show(m->refPopups, false);
-        if (m->refMode && m->refMode->activeInHierarchy()) Banner(true);
-    }
+    if (auto* m = Main()) Show(m->refPopups, false);
 }
 
 void UIHelper::GiftsMenu() {
@@ -321,14 +308,7 @@ void UIHelper::ScoreWindowWatch() {
     WatchVideo();
 }
 
-void UIHelper::WatchVideo() {
-    MnDebug::Log("WatchVideo");
-    if (!showRewarded) return;
-    // The menu's video: 500 cash a second after the reward, with its popup and sound.
-    showRewarded([] {
-        if (auto* wallet = MnPlayer::Find()) wallet->AddCash(500, true, 1, true);
-    });
-}
+void UIHelper::WatchVideo() { MnDebug::Log("WatchVideo"); }
 
 void UIHelper::SocialGift(bool& flag, const std::string& url) {
     if (flag) return;

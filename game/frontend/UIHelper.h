@@ -13,9 +13,6 @@ class UIHelper : public Engine::Component {
 public:
     static inline std::function<void()> OnBackButton = [] {};
     static inline std::function<void()> OnLastMenu = [] {};
-    // The ads adapter's banner and rewarded video; empty without it.
-    static inline std::function<void(bool on)> banner;
-    static inline std::function<void(std::function<void()> reward)> showRewarded;
 
     static void SetMainMenu();
     static void LoadRacingLevel();
