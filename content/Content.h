@@ -8,6 +8,7 @@ enum BuildIndex {
     kStart = 0,
     kLoading = 1,
     kMainMenu = 2,
+    kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
     kTaskRunnerScene = 55,
     kUIDemo = 60,

@@ -88,6 +88,10 @@ void FinishInstance(const std::shared_ptr<OperationState>& s) {
     {
         ActivationBatch batch;
         go = Engine::Instantiate(t->prefab, parent);
+        if (go && s->placed) {
+            if (parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);
+            go->transform()->SetPositionAndRotation(s->position, s->rotation);
+        }
         if (go && !t->active) go->SetActive(false);
     }
     if (go && parent) go->transform()->SetParent(parent, false);
@@ -226,6 +230,15 @@ AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const std::strin
 
 AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const AssetReference& ref, Transform* parent) {
     return InstantiateAsync(ref.key(), parent);
+}
+
+AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const std::string& key, const Vector3& position,
+                                                                const Quaternion& rotation, Transform* parent) {
+    auto h = InstantiateAsync(key, parent);
+    h.state()->placed = true;
+    h.state()->position = position;
+    h.state()->rotation = rotation;
+    return h;
 }
 
 OperationHandle Addressables::Acquire(const OperationHandle& h) {

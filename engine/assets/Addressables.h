@@ -50,6 +50,10 @@ public:
 
     static AsyncOperationHandle<GameObject> InstantiateAsync(const std::string& key, Transform* parent = nullptr);
     static AsyncOperationHandle<GameObject> InstantiateAsync(const AssetReference& ref, Transform* parent = nullptr);
+    // The instance is put at this world pose before it wakes, so its Awake and first physics
+    // step already see it there.
+    static AsyncOperationHandle<GameObject> InstantiateAsync(const std::string& key, const Vector3& position,
+                                                             const Quaternion& rotation, Transform* parent = nullptr);
 
     // One more count on a valid load; the returned handle is the same load.
     static OperationHandle Acquire(const OperationHandle& handle);

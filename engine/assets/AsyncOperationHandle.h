@@ -9,6 +9,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine { class GameObject; class Transform; }
 
@@ -30,6 +32,9 @@ struct OperationState {
     std::shared_ptr<OperationState> templateOp;  // the template load an instance holds
     Transform* parent = nullptr;
     Ref<Object> parentRef;
+    bool placed = false;  // an instance with a world pose, set before it wakes
+    Vector3 position;
+    Quaternion rotation;
     std::vector<std::function<void()>> completed;
 };
 

@@ -13,13 +13,13 @@ namespace Engine {
 class Component;
 struct TaskState;
 
-enum class WaitPhase { Update, EndOfFrame };
+enum class WaitPhase { Update, EndOfFrame, FixedStep };
 
 // What a suspended routine waits for; polled once per frame by the task runner.
 struct WaitCondition {
     WaitPhase phase = WaitPhase::Update;
     std::function<bool()> ready;   // empty: resume at the next poll of `phase`
-    int afterFrame = -1;           // not before a frame greater than this
+    int afterFrame = -1;           // not before a frame (fixed step, for FixedStep waits) greater than this
     std::shared_ptr<void> hold;    // released when the wait ends or the task is stopped
 };
 
@@ -96,6 +96,7 @@ template <class P> void SetWait(std::coroutine_handle<P> h, WaitCondition w) {
     h.promise().hasWait = true;
 }
 int CurrentFrame();
+int CurrentFixedStep();
 double CurrentTime();
 double CurrentUnscaledTime();
 } // namespace detail
@@ -113,6 +114,15 @@ struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
         detail::SetWait(h, {WaitPhase::EndOfFrame, {}, -1, nullptr});
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes right after the next physics step and its trigger and collision notices.
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) const {
+        detail::SetWait(h, {WaitPhase::FixedStep, {}, detail::CurrentFixedStep(), nullptr});
     }
     void await_resume() const noexcept {}
 };

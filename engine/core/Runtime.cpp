@@ -49,6 +49,7 @@ std::string Describe(const Component* c) {
 
 namespace detail {
 int CurrentFrame() { return Time::frameCount(); }
+int CurrentFixedStep() { return Runtime::impl().fixedStepCount; }
 double CurrentTime() { return Time::timeAsDouble(); }
 double CurrentUnscaledTime() { return Time::unscaledTimeAsDouble(); }
 } // namespace detail
@@ -244,6 +245,8 @@ bool Runtime::Step() {
         Time::fixedTime_ += Time::fixedDeltaTime_;
         I.RunList(I.fixedUpdates, "FixedUpdate", &Component::FixedUpdate);
         I.RunHooks(HookPhase::FixedStep);
+        ++I.fixedStepCount;
+        I.RunTasks(WaitPhase::FixedStep);
         Time::inFixedStep_ = false;
         I.fixedAccumulator -= Time::fixedDeltaTime_;
         ++steps;
@@ -424,7 +427,9 @@ void Runtime::Impl::StepTask(TaskState& t, WaitPhase phase) {
         } else if (p.hasWait) {
             const auto& w = p.wait;
             if (w.phase != phase) break;
-            if (w.afterFrame >= 0 && Time::frameCount_ <= w.afterFrame) break;
+            if (phase == WaitPhase::FixedStep) {
+                if (fixedStepCount <= w.afterFrame) break;
+            } else if (w.afterFrame >= 0 && Time::frameCount_ <= w.afterFrame) break;
             if (w.ready && !w.ready()) break;
             p.hasWait = false;
             p.wait = {};

@@ -86,6 +86,7 @@ struct Runtime::Impl {
     std::chrono::steady_clock::time_point lastFrame;
     bool haveLastFrame = false;
     double fixedAccumulator = 0;
+    int fixedStepCount = 0;  // physics steps run, for tasks waiting on the next one
 
     // Scenes.
     struct SceneEntry {

@@ -39,6 +39,11 @@ bool Physics::autoSimulation() { return PhysicsWorld::Get().autoSimulation; }
 void Physics::SetAutoSimulation(bool on) { PhysicsWorld::Get().autoSimulation = on; }
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
 
+bool Physics::IsRemovalExit() {
+    auto* w = PhysicsWorld::IfExists();
+    return w && w->removalExit();
+}
+
 int Physics::bodyCount() { return PhysicsWorld::Get().bodyCount(); }
 int Physics::objectCount() { return PhysicsWorld::Get().objectCount(); }
 

@@ -32,6 +32,10 @@ public:
     static void SetAutoSimulation(bool on);
     static void Simulate(float step);
 
+    // Inside OnTriggerExit/OnCollisionExit: true when the exit comes from a collider being
+    // disabled or destroyed, false when the two simply moved apart.
+    static bool IsRemovalExit();
+
     // Diagnostics for tests and benchmarks.
     static int bodyCount();
     static int objectCount();

@@ -618,7 +618,7 @@ void PhysicsWorld::CollectContacts() {
             Collider* ca = ea->ColliderAt(pt.m_index0);
             Collider* cb = eb->ColliderAt(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            bool swap = cb < ca;
+            bool swap = cb->GetInstanceID() < ca->GetInstanceID();
             PairKey key{swap ? cb : ca, swap ? ca : cb};
             auto [it, inserted] = pairs_.try_emplace(key);
             PairState& ps = it->second;
@@ -675,8 +675,14 @@ void PhysicsWorld::CollectContacts() {
         else if (ps.trigger) notices.push_back({Kind::Stay, true, ps.a, ps.b, {}});
         ++it;
     }
-    // Enters before stays before exits keeps the order of a frame readable.
-    std::stable_sort(notices.begin(), notices.end(), [](const Notice& x, const Notice& y) { return x.kind < y.kind; });
+    // Enters before stays before exits keeps the order of a frame readable; within a kind the
+    // colliders' creation order decides, so a seeded run plays the same in any process.
+    std::sort(notices.begin(), notices.end(), [](const Notice& x, const Notice& y) {
+        if (x.kind != y.kind) return x.kind < y.kind;
+        int xa = x.a->GetInstanceID(), ya = y.a->GetInstanceID();
+        if (xa != ya) return xa < ya;
+        return x.b->GetInstanceID() < y.b->GetInstanceID();
+    });
     for (auto& nt : notices) {
         Collider* a = nt.a.Get();
         Collider* b = nt.b.Get();
@@ -720,6 +726,13 @@ void PhysicsWorld::RaiseExitsFor(const Collider* c) {
             ++it;
         }
     }
+    std::sort(gone.begin(), gone.end(), [](const PairState& x, const PairState& y) {
+        int xa = x.a ? x.a->GetInstanceID() : 0, ya = y.a ? y.a->GetInstanceID() : 0;
+        if (xa != ya) return xa < ya;
+        return (x.b ? x.b->GetInstanceID() : 0) < (y.b ? y.b->GetInstanceID() : 0);
+    });
+    bool outer = removalExit_;
+    removalExit_ = true;
     for (auto& ps : gone) {
         Collider* a = ps.a.Get();
         Collider* b = ps.b.Get();
@@ -734,6 +747,7 @@ void PhysicsWorld::RaiseExitsFor(const Collider* c) {
             Deliver(b, [&](Component& x) { x.OnCollisionExit(forB); });
         }
     }
+    removalExit_ = outer;
 }
 
 namespace {

@@ -50,6 +50,8 @@ public:
     static void Deliver(Collider* at, const std::function<void(Component&)>& call);
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
     void RefreshFilters();  // the layer matrix changed
+    // True while the exits of a collider that is being disabled or destroyed are raised.
+    bool removalExit() const { return removalExit_; }
 
     Vector3 gravity = {0, -9.81f, 0};
     void SetGravity(const Vector3& g);
@@ -109,7 +111,8 @@ private:
     std::unordered_map<const Collider*, Entry*> colliderOwner_;  // collider -> the entry holding it
     std::vector<Ref<Collider>> allColliders_;
 
-    // Touching pairs from the last step, keyed by collider; the lower id first.
+    // Touching pairs from the last step, keyed by collider; the older collider (lower instance
+    // id) first, so a pair's sides and the order of its notices never depend on addresses.
     struct PairKey {
         const Collider* a;
         const Collider* b;
@@ -126,6 +129,7 @@ private:
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs_;
     unsigned long long generation_ = 0;
+    bool removalExit_ = false;
     int hookId_ = 0;
     bool stepping_ = false;
     friend class Physics;

@@ -15,6 +15,14 @@ using namespace Engine::Assets;
 
 namespace {
 struct Thing { int value = 0; };
+
+// Remembers where its object stood when it woke.
+class WakePose : public Component {
+    ROADVEX_TYPE(WakePose)
+public:
+    Vector3 atAwake;
+    void Awake() override { atAwake = transform()->position(); }
+};
 int g_made = 0;
 
 class Loader : public RoadvexTest::EngineTest {
@@ -31,6 +39,8 @@ protected:
         Addressables::AddEntry({"broken", "Thing", ""});
         SceneManager::RegisterPrefab({"TestPanel", [](GameObject& root) { GameObject::Create("Child", root.transform()); }});
         Addressables::AddEntry({"panel", "Prefab", "TestPanel"});
+        SceneManager::RegisterPrefab({"TestWaker", [](GameObject& root) { root.AddComponent<WakePose>(); }});
+        Addressables::AddEntry({"waker", "Prefab", "TestWaker"});
     }
 };
 } // namespace
@@ -165,4 +175,20 @@ TEST_F(Loader, BuiltInKindsFromTheCatalogue) {
     ASSERT_TRUE(mat.Result());
     EXPECT_EQ(mat.Result()->color(), Color::red());
     EXPECT_EQ(wrongKind.Result(), nullptr);
+}
+
+TEST_F(Loader, AnInstanceAtAPoseWakesThereUnderItsParent) {
+    auto* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    Quaternion turn = Quaternion::Euler(0, 180, 0);
+    auto h = Addressables::InstantiateAsync("waker", Vector3(3, 1, 40), turn, parent->transform());
+    Frames(1);
+    ASSERT_TRUE(h.Result());
+    GameObject* go = h.Result().get();
+    EXPECT_EQ(go->transform()->parent(), parent->transform());
+    auto* wake = go->GetComponent<WakePose>();
+    EXPECT_NEAR(wake->atAwake.x, 3, 1e-4f);
+    EXPECT_NEAR(wake->atAwake.z, 40, 1e-4f);
+    EXPECT_NEAR(go->transform()->localPosition().x, -7, 1e-4f);
+    EXPECT_NEAR(go->transform()->eulerAngles().y, 180, 1e-3f);
 }

@@ -238,3 +238,30 @@ TEST_F(Tasks, EventsSkipDeadOwnersAndSurviveSelfRemoval) {
     EXPECT_EQ(b->gameObject()->SendMessage("Nope"), 0);
     EXPECT_EQ(a->calls, 1);
 }
+
+namespace {
+class StepCounter : public Component {
+    ROADVEX_TYPE(StepCounter)
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+Routine AfterSteps(StepCounter* c, std::vector<int>& seen, int n) {
+    for (int i = 0; i < n; ++i) {
+        co_await WaitForFixedUpdate();
+        seen.push_back(c->steps);
+    }
+}
+} // namespace
+
+TEST_F(Tasks, AFixedStepWaitResumesOnceAfterEachPhysicsStep) {
+    Time::SetFixedDeltaTime(1.0f / 120);  // two physics steps per frame
+    auto* go = GameObject::Create("Host");
+    auto* c = go->AddComponent<StepCounter>();
+    std::vector<int> seen;
+    c->StartCoroutine(AfterSteps(c, seen, 4));
+    Frames(3);
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i - 1] + 1) << "one resume per step";
+}

@@ -277,3 +277,51 @@ TEST_F(PhysicsTest, ARayFromTheCameraThroughTheScreenCentrePicksWhatItLooksAt) {
 }
 
 } // namespace
+
+namespace {
+// Notes whether each exit came from a removal or from motion.
+class ExitKind : public Component {
+    ROADVEX_TYPE(ExitKind)
+public:
+    std::vector<std::string> log;
+    void OnTriggerExit(Collider& o) override {
+        log.push_back(o.gameObject()->name() + (Physics::IsRemovalExit() ? ":removed" : ":moved"));
+    }
+};
+} // namespace
+
+TEST_F(PhysicsTest, NoticesOfOneStepFollowCreationOrder) {
+    auto* zone = Box("Zone", {0, 0, 0}, {20, 4, 4}, true);
+    auto* log = zone->AddComponent<Recorder>();
+    std::vector<GameObject*> cars;
+    // Interleave throwaway objects so the allocator does not hand out ordered addresses.
+    std::vector<GameObject*> junk;
+    for (int i = 0; i < 6; ++i) {
+        junk.push_back(GameObject::Create("junk"));
+        Rigidbody* rb = Car({-7.5f + 3.0f * i, 0, 0});
+        rb->gameObject()->SetName("Car" + std::to_string(i));
+    }
+    for (auto* j : junk) Object::DestroyImmediate(j);
+    Frames(2);
+    EXPECT_EQ(log->log, (std::vector<std::string>{"enter:Car0", "enter:Car1", "enter:Car2", "enter:Car3", "enter:Car4",
+                                                  "enter:Car5"}));
+}
+
+TEST_F(PhysicsTest, AnExitTellsRemovalFromMotion) {
+    auto* zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    auto* kinds = zone->AddComponent<ExitKind>();
+    Rigidbody* leaving = Car({0, 0, 0});
+    leaving->gameObject()->SetName("Leaving");
+    Rigidbody* disabled = Car({0, 0, 0});
+    disabled->gameObject()->SetName("Disabled");
+    Rigidbody* destroyed = Car({0, 0, 0});
+    destroyed->gameObject()->SetName("Destroyed");
+    Frames(2);
+    leaving->gameObject()->transform()->SetPosition({0, 0, 50});
+    Frames(2);
+    disabled->gameObject()->SetActive(false);
+    Object::Destroy(destroyed->gameObject());
+    Frames(2);
+    EXPECT_EQ(kinds->log, (std::vector<std::string>{"Leaving:moved", "Disabled:removed", "Destroyed:removed"}));
+    EXPECT_FALSE(Physics::IsRemovalExit());
+}
