@@ -10,7 +10,6 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
-#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -40,12 +39,6 @@ void VarnuMediation::Awake() {
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
-    Game::UIHelper::banner = [](bool on) {
-        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
-    };
-    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
-        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
-    };
 }
 
 void VarnuMediation::Start() {
@@ -60,8 +53,6 @@ void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
-    Game::UIHelper::banner = nullptr;
-    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {
