@@ -8,6 +8,7 @@ enum BuildIndex {
     kStart = 0,
     kLoading = 1,
     kMainMenu = 2,
+    kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
     kTaskRunnerScene = 55,
     kUIDemo = 60,
@@ -16,8 +17,11 @@ enum BuildIndex {
     kTutorialDemo = 63,
     kLayoutDemo = 64,
     kCoreDemo = 65,
+    kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
+    kCabinTest = 72,
+    kGarage = 73,
 };
 
 void RegisterAll();

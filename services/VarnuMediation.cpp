@@ -10,6 +10,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
+#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -39,6 +40,12 @@ void VarnuMediation::Awake() {
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
+    Game::UIHelper::banner = [](bool on) {
+        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
+    };
+    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
+        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
+    };
 }
 
 void VarnuMediation::Start() {
@@ -53,6 +60,8 @@ void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
+    Game::UIHelper::banner = nullptr;
+    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/cars/CarCatalogue.h"
 #include "content/scenes/CoreSceneParts.h"
+#include "content/scenes/ServiceObjects.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/ui/CoreCatalogue.h"
 #include "content/ui/UIKit.h"
@@ -154,6 +155,7 @@ void RegisterStartScene() {
 
         BuildLoader();
         BuildSceneManagers();
+        BuildServiceObjects();
         BuildPopup();
         BuildTerms();
     });

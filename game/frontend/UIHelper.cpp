@@ -17,6 +17,8 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/arena/OnlineAvatar.h"
+#include "game/race/MnMission.h"
 #include "utilities/core/Settings.h"
 #include "utilities/core/SettingsManagerBase.h"
 
@@ -28,6 +30,8 @@ const bool g_resetHooked = [] {
     Engine::Runtime::AddResetHandler([] {
         UIHelper::OnBackButton = [] {};
         UIHelper::OnLastMenu = [] {};
+        UIHelper::showRewarded = nullptr;
+        UIHelper::banner = nullptr;
         StoreManager::selectedStore.reset();
         MnUiMain::adCanvasShowed = false;
     });
@@ -35,6 +39,9 @@ const bool g_resetHooked = [] {
 }();
 
 MnUiMain* Main() { return MnUiMain::Find(); }
+void Banner(bool shown) {
+    if (UIHelper::banner) UIHelper::banner(shown);
+}
 void Show(const MnUiMain::Obj& o, bool on = true) { MnUiMain::Show(o, on); }
 void HideMenu() {
     if (auto* m = Main()) m->DisableAll();
@@ -82,6 +89,7 @@ void UIHelper::SetMainMenu() {
     OnBackButton = [] { QuitButton(); };
     OnLastMenu = [] { SetMainMenu(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refMain);
+    Banner(false);
 }
 
 void UIHelper::LoadRacingLevel() {
@@ -108,6 +116,7 @@ void UIHelper::QuitButton() {
     if (popup->headerLabel) popup->headerLabel->SetText(Engine::Localization::Get("Warning"));
     if (popup->infoLabel) popup->infoLabel->SetText(Engine::Localization::Get("AreYouSureQuit"));
     if (popup->acceptLabel) popup->acceptLabel->SetText(Engine::Localization::Get("Accept"));
+    Banner(false);
 }
 
 void UIHelper::NotEnoughCash() {
@@ -130,28 +139,33 @@ void UIHelper::ModeButton() {
     MnDebug::Log("ModeButton");
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refMode);
+    Banner(true);
 }
 
 void UIHelper::CareerButton() {
     MnDebug::Log("CareerButton");
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refLevelSelectionBoard);
+    Banner(false);
 }
 
 void UIHelper::SceneButton() {
     MnDebug::Log("SceneButton");
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refScene);
+    Banner(false);
 }
 
 void UIHelper::SceneArenaButton() {
     if (ArenaCashOk()) SceneButton();
+    Banner(false);
 }
 
 void UIHelper::DayTimeButton() {
     MnDebug::Log("DayTimeButton");
     OnBackButton = [] { SceneButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refDayTime);
+    Banner(false);
 }
 
 void UIHelper::CareerStartButton() {
@@ -188,7 +202,10 @@ void UIHelper::SelectButton() {
 
 void UIHelper::PopupClose() {
     MnDebug::Log("PopupClose");
-    if (auto* m = Main()) Show(m->refPopups, false);
+    auto* m = Main();
+    if (!m) return;
+    Show(m->refPopups, false);
+    if (m->refMode && m->refMode->activeInHierarchy()) Banner(true);
 }
 
 void UIHelper::GiftsMenu() {
@@ -297,9 +314,13 @@ void UIHelper::ContinueWatchButton() { MnDebug::Log("ContinueWatchButton"); }
 
 void UIHelper::ContinueSucceed() {
     MnDebug::Log("ContinueSucceed");
-    // The ghost time needs the arena's own avatar and its ghost effect; the result screen comes
-    // with the race scenes.
-    MnDebug::Log("ContinueSucceed: no ghost effect to run");
+    // Without the arena's own avatar or its ghost effect the car goes on without ghost time.
+    auto* arena = MnArena::Find();
+    auto* avatar = arena && arena->myAvatar ? arena->myAvatar->gameObject() : nullptr;
+    auto* ghost = avatar ? avatar->GetComponentInChildren<GhostEffect>(true) : nullptr;
+    if (ghost) ghost->SetGhostTime(2);
+    else MnDebug::Log("ContinueSucceed: no ghost effect, no ghost time");
+    // The result screen's continue window closes with it once the result screen is in the race scenes.
     MnTime::SetPause(false, false);
 }
 
@@ -308,7 +329,21 @@ void UIHelper::ScoreWindowWatch() {
     WatchVideo();
 }
 
-void UIHelper::WatchVideo() { MnDebug::Log("WatchVideo"); }
+void UIHelper::WatchVideo() { StartCoroutine(WatchVideoTask()); }
+
+Engine::Routine UIHelper::WatchVideoTask() {
+    MnDebug::Log("WatchVideo");
+    // The result screen's reward comes with the race scenes; from the menu a video pays 500.
+    co_await Engine::NextFrame();
+    if (!showRewarded) co_return;
+    Engine::Ref<UIHelper> self(this);
+    showRewarded([self] {
+        if (!self) return;
+        self->Invoke("RewardCash", [] {
+            if (auto* wallet = MnPlayer::Find()) wallet->AddCash(500, true, 1, true);
+        }, 1);
+    });
+}
 
 void UIHelper::SocialGift(bool& flag, const std::string& url) {
     if (flag) return;
