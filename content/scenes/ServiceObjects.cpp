@@ -1,5 +1,7 @@
 #include "content/scenes/ServiceObjects.h"
 
+#include "content/StoreHooks.h"
+
 #include "engine/core/GameObject.h"
 #include "services/FB.h"
 #include "services/MnOneSignal.h"
@@ -19,6 +21,7 @@ void BuildServiceObjects() {
     auto* purchases = GameObject::Create("MnPurchase");
     purchases->AddComponent<Services::MnPurchase>();
     purchases->AddComponent<Services::MnProducts>();
+    InstallStoreHooks();
 }
 
 } // namespace Content

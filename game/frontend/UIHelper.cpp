@@ -249,11 +249,9 @@ void UIHelper::GiftReceived() {
 }
 
 void UIHelper::RestorePurchases() {
-    auto* popup = MnPopup::Find();
-    if (!popup) return;
-    popup->ShowMessage(Engine::Localization::Get("Store"), Engine::Localization::Get("Waiting"));
-    // No store yet: the outcome never comes, so the message goes again.
-    if (!StoreManager::selectedStore) popup->DisableAll();
+    // The outcome shows once, when the store has finished restoring; nothing is claimed up front.
+    if (auto* store = StoreManager::store()) store->RestorePurchases();
+    else MnDebug::Log("RestorePurchases: no store");
 }
 
 void UIHelper::HomeButton() {
