@@ -17,6 +17,7 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/frontend/UIStore.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
 #include "utilities/core/Settings.h"
@@ -219,7 +220,13 @@ void UIHelper::FlagsMenu() {
 }
 
 // The store and the games service come later: these only say so.
-void UIHelper::StoreButton() { MnDebug::Log("StoreButton"); }
+void UIHelper::StoreButton() {
+    MnDebug::Log("StoreButton");
+    PopupArea("Store", &MnUiMain::refPopupStore);
+    // Amounts and prices are filled each time the store opens.
+    auto* m = Main();
+    if (auto* screen = m && m->refPopupStore ? m->refPopupStore->GetComponent<UIStore>() : nullptr) screen->Prepare();
+}
 void UIHelper::OfferMenu() { MnDebug::Log("OfferMenu"); }
 void UIHelper::LoginButton() { MnDebug::Log("LoginButton"); }
 void UIHelper::FacebookButton() { MnDebug::Log("FacebookButton"); }

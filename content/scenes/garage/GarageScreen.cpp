@@ -1,5 +1,6 @@
 #include "content/scenes/garage/GarageScreen.h"
 
+#include "content/QualityTiers.h"
 #include "content/scenes/store/StorePopup.h"
 
 #include "content/Content.h"
@@ -245,6 +246,7 @@ GarageHandles BuildGarage(const GarageOptions& options) {
 void RegisterGarageScene() {
     RegisterButtonPrefabs();
     SceneManager::RegisterScene(kGarage, "Garage", [](Scene&) {
+        BuildQualityTiers();
         auto* camGo = GameObject::Create("Main Camera");
         camGo->SetTag("MainCamera");
         auto* cam = camGo->AddComponent<Camera>();
