@@ -3,6 +3,7 @@
 #include "content/StoreHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "game/frontend/StoreManager.h"
 #include "services/FB.h"
 #include "services/MnOneSignal.h"
 #include "services/PurchaseResults.h"
@@ -22,6 +23,7 @@ void BuildServiceObjects() {
     purchases->AddComponent<Services::MnPurchase>();
     purchases->AddComponent<Services::MnProducts>();
     InstallStoreHooks();
+    Game::StoreManager::ins();  // lasting: it initialises the store and outlives the scenes
 }
 
 } // namespace Content
