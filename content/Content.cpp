@@ -4,6 +4,7 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/scenes/CabinTestScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
+#include "content/social/SocialScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
 
@@ -31,8 +33,10 @@ void RegisterAll() {
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();
+    RegisterCabinTestScene();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
+    RegisterSocialScene();
     RegisterGarageScene();
 }
 

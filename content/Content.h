@@ -17,9 +17,11 @@ enum BuildIndex {
     kTutorialDemo = 63,
     kLayoutDemo = 64,
     kCoreDemo = 65,
+    kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
-    kGarage = 72,
+    kCabinTest = 72,
+    kGarage = 73,
 };
 
 void RegisterAll();

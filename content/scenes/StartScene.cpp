@@ -56,7 +56,7 @@ public:
 void BuildBackdrop() {
     ShowroomOptions o;
     o.hour = 10.5f;
-    o.rain = false;
+    o.weather = Game::WeatherType::Sunny;
     BuildShowroom(o);
     if (auto* cam = GameObject::Find("Main Camera")) cam->AddComponent<StartCameraDrift>();
     using namespace UIKit;
