@@ -17,6 +17,8 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/frontend/MnGarage.h"
+#include "game/frontend/MnUiGarage.h"
 #include "game/frontend/UIStore.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
@@ -133,6 +135,11 @@ void UIHelper::NotEnoughGold() {
 
 void UIHelper::MainMenuButton() {
     MnDebug::Log("MainMenuButton");
+    // Leaving the garage drops any unpaid preview.
+    if (auto* garage = MnUiGarage::Find()) {
+        garage->DisableAll();
+        if (auto* g = MnGarage::Find()) g->ResetSelection();
+    }
     SetMainMenu();
 }
 
@@ -236,6 +243,7 @@ void UIHelper::GarageButton() {
     MnDebug::Log("GarageButton");
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral);
+    if (auto* garage = MnUiGarage::Find()) garage->OpenGarage();
 }
 
 void UIHelper::OtherGamesButton() {
