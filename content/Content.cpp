@@ -4,6 +4,7 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/race/RaceScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterCarTestScenes();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
+    RegisterRaceScenes();
 }
 
 } // namespace Content

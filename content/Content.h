@@ -8,6 +8,8 @@ enum BuildIndex {
     kStart = 0,
     kLoading = 1,
     kMainMenu = 2,
+    kHighwayDay = 10,
+    kHighwayNight = 11,
     kShowroom = 50,
     kTaskRunnerScene = 55,
     kUIDemo = 60,
@@ -18,6 +20,7 @@ enum BuildIndex {
     kCoreDemo = 65,
     kCarTest = 70,
     kCarDrive = 71,
+    kRaceBoot = 80,
 };
 
 void RegisterAll();

@@ -3,6 +3,12 @@
 #include "engine/core/Runtime.h"
 #include "game/core/MnDebug.h"
 #include "game/frontend/StoreManager.h"
+#include "game/arena/MnArena.h"
+#include "game/arena/OnlineAvatar.h"
+#include "game/core/AdsLink.h"
+#include "game/core/MnTime.h"
+#include "game/race/MnMission.h"
+#include "game/race/MnUiScore.h"
 
 namespace Game {
 
@@ -25,5 +31,34 @@ void UIHelper::NotEnoughCash() {
 void UIHelper::NotEnoughGold() { MnDebug::Log("NotEnoughGold"); }
 
 void UIHelper::SetMainMenu() { MnDebug::Log("SetMainMenu"); }
+
+void UIHelper::ContinueSucceed() {
+    auto* arena = MnArena::Find();
+    if (arena && arena->myAvatar)
+        if (auto* ghost = arena->myAvatar->GetComponentInChildren<GhostEffect>(true)) ghost->SetGhostTime(2);
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(true);
+    MnTime::SetPause(false, false);
+}
+
+void UIHelper::ContinueNoButton() {
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(false);
+}
+
+void UIHelper::ContinueWatchButton() {
+    AdsLink::ShowRewarded([] {
+        if (auto* score = MnUiScore::Find()) score->Invoke("ContinueSucceed", [] { ContinueSucceed(); }, 0.5f);
+    });
+}
+
+void UIHelper::ScoreWindowWatch() {
+    auto* score = MnUiScore::Find();
+    if (!score || score->rewardedAdsClicked) return;
+    // The button goes on the frame of the press; the draw still waits for the swing's end.
+    score->rewardedAdsClicked = true;
+    if (score->adsButton) score->adsButton->SetActive(false);
+    AdsLink::ShowRewarded([] {
+        if (auto* s = MnUiScore::Find()) s->PayWheel();
+    });
+}
 
 } // namespace Game

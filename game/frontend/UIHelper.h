@@ -15,6 +15,13 @@ public:
     static void NotEnoughGold();
     // Shows the main menu again (the avatar picker closing).
     static void SetMainMenu();
+
+    // The race's continue window and result screen buttons.
+    static void ContinueSucceed();
+    static void ContinueNoButton();
+    static void ContinueWatchButton();
+    static void ScoreWindowWatch();
+    static void WatchVideo() { ScoreWindowWatch(); }
 };
 
 } // namespace Game
