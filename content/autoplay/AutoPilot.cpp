@@ -47,6 +47,8 @@ class AutoPilot : public Component {
     ROADVEX_TYPE(AutoPilot)
 public:
     int targetLane = 2;
+    bool drive = true;
+    bool quit = true;
     bool wheelClicked = false;
     double continueClickedAt = -1;
 
@@ -68,7 +70,7 @@ public:
             if (score->tallyDone && !score->wheelPending && (!score->wheelPaid || score->wheelDrawn)) Report(*arena, *score);
             return;
         }
-        Drive(*arena);
+        if (drive) Drive(*arena);
     }
 
 private:
@@ -153,7 +155,7 @@ private:
 
     void Finish(int code, const std::string& line) {
         g_outcome = {true, code, line};
-        Application::Quit();
+        if (quit) Application::Quit();
     }
 };
 
@@ -166,11 +168,13 @@ std::string KindOf(bool isPolice, int overtakes, bool hasCheckpoints) {
     return "FinishInTime";
 }
 
-void Install() {
+void Install(bool drive, bool quit) {
     g_outcome = {};
     auto* go = GameObject::Create("AutoPilot");
     DontDestroyOnLoad(go);
-    go->AddComponent<AutoPilot>();
+    auto* pilot = go->AddComponent<AutoPilot>();
+    pilot->drive = drive;
+    pilot->quit = quit;
 }
 
 const Outcome& Result() { return g_outcome; }

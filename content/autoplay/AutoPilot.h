@@ -13,7 +13,9 @@ struct Outcome {
 };
 
 // Puts the bot in the run (a lasting object); it quits the application when it is done.
-void Install();
+// With `drive` false the car stays where it is and only the buttons are pressed; with `quit`
+// false the run goes on after the line (scenarios look at the scene).
+void Install(bool drive = true, bool quit = true);
 const Outcome& Result();
 
 // The mission kind as the level popup names it.

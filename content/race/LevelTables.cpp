@@ -79,21 +79,21 @@ int CareerLevelCount() {
     return n;
 }
 
-void InstallLevelTables() {
+void InstallLevelTables(const Json* table) {
     auto* assets = Game::MnAssets::ins();
     if (!assets || (assets->dbLevels && !assets->dbLevels->assets.empty())) return;
     auto* root = GameObject::Create("Level Catalogue");
     root->SetActive(false);  // records only
     DontDestroyOnLoad(root);
-    auto json = Resources::LoadJson("Levels/Levels");
+    auto json = table ? std::optional<Json>(*table) : Resources::LoadJson("Levels/Levels");
     if (!json) {
         Debug::LogError("Levels: assets/Levels/Levels.json did not load; the races run without goals");
         return;
     }
     LevelTables t = ParseLevelTables(*json, root);
-    auto table = std::make_shared<Game::DBM0>();
-    for (auto* l : t.career) table->assets.emplace_back(l);
-    assets->dbLevels = table;
+    auto levels = std::make_shared<Game::DBM0>();
+    for (auto* l : t.career) levels->assets.emplace_back(l);
+    assets->dbLevels = levels;
     assets->assetLevelEndless.Reset(t.endless);
     assets->assetLevelArena.Reset(t.arena);
 }

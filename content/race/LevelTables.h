@@ -27,6 +27,6 @@ LevelTables ParseLevelTables(const Engine::Json& json, Engine::GameObject* root)
 // Rows of the shipped career table that read.
 int CareerLevelCount();
 // Loads the shipped tables into MnAssets (once per run).
-void InstallLevelTables();
+void InstallLevelTables(const Engine::Json* table = nullptr);
 
 } // namespace Content

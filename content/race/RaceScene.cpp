@@ -438,7 +438,7 @@ void RegisterRaceScenes() {
     SceneManager::RegisterScene(kRaceBoot, "RaceBoot", [](Scene&) {
         BuildLastingManagers();
         Services::VarnuMediation::ins();
-        InstallLevelTables();
+        InstallLevelTables(RaceBootStarter::boot.levels ? &*RaceBootStarter::boot.levels : nullptr);
         GameObject::Create("RaceBoot")->AddComponent<RaceBootStarter>();
     });
 }
