@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/input/InputEventSink.h"
 #include "engine/input/InputScript.h"
 #include "utilities/core/DeviceOrientationManager.h"
+#include "engine/core/CalendarClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/arena/CarTrace.h"
@@ -38,6 +40,7 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::string galleryImage;
+    std::optional<Engine::DateTime> date;
     std::string scene;
     std::string screenshot;
     std::string input;
@@ -65,6 +68,8 @@ void PrintHelp() {
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
         "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
         "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)\n"
+        "  --date DATE        the calendar date the game starts on (ISO 8601, e.g. 2026-05-01T09:00:00Z);\n"
+        "                     the daily bonus and wait times count from it\n"
         "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
         "                     arena run does not outrun the rooms server)\n"
         "  --seed S           seed the shared random engine (0 to 4294967295): one seed, one race\n"
@@ -130,6 +135,14 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--input");
             if (!v) return exitCode = 2, false;
             o.input = v;
+        } else if (a == "--date") {
+            const char* v = value("--date");
+            if (!v) return exitCode = 2, false;
+            o.date = Engine::DateTime::FromIso8601(v);
+            if (!o.date) {
+                std::fprintf(stderr, "roadvex: --date needs an ISO 8601 date, such as 2026-05-01T09:00:00Z\n");
+                return exitCode = 2, false;
+            }
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--rooms-server" || a == "--rooms-link" || a == "--trace-cars") {
@@ -269,6 +282,7 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.clock = windowed ? Engine::ClockMode::Real : Engine::ClockMode::Virtual;
     Engine::Runtime::Reset(ro);
+    if (opt.date) Engine::CalendarClock::SetStartDate(opt.date);
     if (!ApplyRoomsOptions(opt)) return 2;
     if (!opt.traceCars.empty() && !Game::CarTrace::Start(opt.traceCars)) return 1;
     Engine::Graphics::Install();

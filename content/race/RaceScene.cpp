@@ -47,6 +47,7 @@
 #include "game/race/TrafficCar.h"
 #include "game/race/TrafficLane.h"
 #include "game/race/TrafficSpawner.h"
+#include "engine/sdk/Services.h"
 #include "services/VarnuMediation.h"
 
 using namespace Engine;
@@ -279,6 +280,16 @@ Rigidbody* KinematicFollower(GameObject* go) {
     return rb;
 }
 
+// The advert mediation lives for the whole run; a race started on its own makes it.
+void EnsureMediation() {
+    if (Services::VarnuMediation::ins) return;
+    auto* go = GameObject::Create("VarnuMediation");
+    DontDestroyOnLoad(go);
+    go->AddComponent<Services::VarnuMediation>();
+    // The network starts loading its videos once initialised (idempotent).
+    Engine::Sdk::Services::Ads().Init("roadvex");
+}
+
 void BuildHighway(bool night) {
     RenderSettings::Reset();
     RenderSettings::fog = true;
@@ -287,7 +298,7 @@ void BuildHighway(bool night) {
     RenderSettings::ambientMode = AmbientMode::Skybox;
     SetUpRaceLayers();
     Cars::InstallCatalogue();
-    Services::VarnuMediation::ins();
+    EnsureMediation();
     InstallLevelTables();
     if (auto* assets = Game::MnAssets::ins()) {
         assets->checkpointTrigger = *SceneManager::FindPrefab("CheckpointTrigger");
@@ -437,7 +448,7 @@ void RegisterRaceScenes() {
     SceneManager::RegisterScene(kHighwayNight, "HighwayNight", [](Scene&) { BuildHighway(true); });
     SceneManager::RegisterScene(kRaceBoot, "RaceBoot", [](Scene&) {
         BuildLastingManagers();
-        Services::VarnuMediation::ins();
+        EnsureMediation();
         InstallLevelTables(RaceBootStarter::boot.levels ? &*RaceBootStarter::boot.levels : nullptr);
         GameObject::Create("RaceBoot")->AddComponent<RaceBootStarter>();
     });

@@ -69,6 +69,12 @@ void BuildGauges(GameObject* canvas) {
 
 void BuildScore(GameObject* canvas) {
     auto* score = canvas->AddComponent<Game::MnUiScore>();
+    Ref<Game::UIHelper> helper(canvas->AddComponent<Game::UIHelper>());
+    auto call = [helper](void (Game::UIHelper::*handler)()) {
+        return [helper, handler] {
+            if (helper) (helper.Get()->*handler)();
+        };
+    };
     auto* panel = UIKit::Node("pnl_Score", canvas, {0, 0}, {760, 560});
     UIKit::Panel(panel, UIKit::Colors::panel);
     score->refScorePanel.Reset(panel);
@@ -112,20 +118,16 @@ void BuildScore(GameObject* canvas) {
     UIKit::Panel(arrow, UIKit::Colors::accent, "Square");
     score->adsArrow.Reset(arrow);
     auto* watch = UIKit::Button("btn_Score_Watch", panel, "Watch video", {0, -225}, {260, 50});
-    OnClick(watch, [] { Game::UIHelper::ScoreWindowWatch(); });
+    OnClick(watch, call(&Game::UIHelper::ScoreWindowWatch));
     score->adsButton.Reset(watch->gameObject());
 
     auto* buttons = UIKit::Node("pnl_Score_Buttons", canvas, {0, -320}, {760, 70});
     score->refAlphaButtons.Reset(buttons);
     buttons->SetActive(false);
     auto* home = UIKit::Button("btn_Score_Home", buttons, "Home", {-140, 0}, {220, 60}, UIKit::Colors::panelLight);
-    OnClick(home, [] {
-        if (auto* loader = Game::MnLoader::ins()) loader->LoadLevel(kMainMenu, true);
-    });
+    OnClick(home, call(&Game::UIHelper::HomeButton));
     auto* again = UIKit::Button("btn_Score_Again", buttons, "Again", {140, 0}, {220, 60});
-    OnClick(again, [] {
-        if (auto* loader = Game::MnLoader::ins()) loader->LoadLevel(loader->loadedLevel, true);
-    });
+    OnClick(again, call(&Game::UIHelper::AgainButton));
 
     auto* cont = UIKit::Node("pnl_Continue", canvas, {0, 0}, {560, 320});
     UIKit::Panel(cont, UIKit::Colors::panel);
@@ -137,9 +139,9 @@ void BuildScore(GameObject* canvas) {
     bar->type = Engine::UI::Image::Type::Filled;
     score->continueBar.Reset(bar);
     auto* cw = UIKit::Button("btn_Continue_Watch", cont, "Watch video", {-120, -100}, {220, 56});
-    OnClick(cw, [] { Game::UIHelper::ContinueWatchButton(); });
+    OnClick(cw, call(&Game::UIHelper::ContinueWatchButton));
     auto* no = UIKit::Button("btn_Continue_No", cont, "No thanks", {120, -100}, {200, 56}, UIKit::Colors::panelLight);
-    OnClick(no, [] { Game::UIHelper::ContinueNoButton(); });
+    OnClick(no, call(&Game::UIHelper::ContinueNoButton));
 }
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace Engine {
 
 namespace {
-std::string& VersionStr() { static std::string v = "1.0.0"; return v; }
+std::string& VersionStr() { static std::string v = "1.2.0"; return v; }
 int g_build = 1;
 } // namespace
 

@@ -5,10 +5,11 @@
 namespace Engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
 public:
-    static const std::string& version();          // "1.0.0"
+    static const std::string& version();          // "1.2.0"
     static int buildNumber();
     static const std::string& identifier();       // "com.varnu.roadvex"
     static const std::string& productName();
@@ -23,6 +24,8 @@ public:
     // Asks the frame loop to stop after the current frame (OnApplicationQuit is raised then).
     static void Quit();
     static void SetVersion(std::string version, int build);
+    // Whether the device has a network; this desktop is reachable unless a test says otherwise.
+    static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
 private:
     static inline int targetFrameRate_ = -1;

@@ -257,6 +257,7 @@ bool Runtime::Step() {
     I.RunList(I.updates, "Update", &Component::Update);
     I.RunInvokes();
     I.RunTasks(WaitPhase::Update);
+    I.RunHooks(HookPhase::Animation);
     I.RunList(I.lateUpdates, "LateUpdate", &Component::LateUpdate);
     I.RunHooks(HookPhase::Render);
     I.RunList(I.guis, "OnGUI", &Component::OnGUI);

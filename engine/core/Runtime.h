@@ -23,6 +23,7 @@ enum class ClockMode { Real, Virtual };
 enum class HookPhase {
     FrameBegin,   // input, window events, network pumps
     FixedStep,    // after FixedUpdate, once per fixed step (physics simulation)
+    Animation,    // after resumed tasks, before LateUpdate (animators sample and solve)
     Render,       // after LateUpdate
     GUI,          // overlay pass, after Render
     FrameEnd,     // after end-of-frame tasks, before deferred destroys

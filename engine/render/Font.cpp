@@ -19,11 +19,31 @@ constexpr int kAtlasSize = 1024;
 
 std::string Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
-std::shared_ptr<Font> Font::Default(float pixelHeight) {
-    static std::map<int, std::shared_ptr<Font>> cache;
+std::shared_ptr<Font> Font::Default(float pixelHeight) { return Face(0, pixelHeight); }
+
+std::string Font::FacePath(int style) {
+    switch (style) {
+    case 1: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    case 2: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+    case 3: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+    default: return DefaultPath();
+    }
+}
+
+std::shared_ptr<Font> Font::Face(int style, float pixelHeight) {
+    if (style < 0 || style > 3) style = 0;
+    static std::map<std::pair<int, int>, std::shared_ptr<Font>> cache;
+    static std::map<int, bool> missing;
     int key = static_cast<int>(std::lround(pixelHeight));
-    auto& slot = cache[key];
-    if (!slot) slot = Load(DefaultPath(), static_cast<float>(key));
+    if (style != 0 && missing[style]) return Face(0, pixelHeight);
+    auto& slot = cache[{style, key}];
+    if (!slot) {
+        slot = Load(FacePath(style), static_cast<float>(key));
+        if (!slot && style != 0) {
+            missing[style] = true;
+            return Face(0, pixelHeight);
+        }
+    }
     return slot;
 }
 

@@ -28,6 +28,10 @@ public:
     // DejaVu Sans, cached per pixel size.
     static std::shared_ptr<Font> Default(float pixelHeight = 32);
     static std::string DefaultPath();
+    // The bold, oblique and bold oblique faces of the same family (0 regular, 1 bold, 2 oblique,
+    // 3 both), cached per pixel size; a face that is missing falls back to the regular one.
+    static std::shared_ptr<Font> Face(int style, float pixelHeight = 32);
+    static std::string FacePath(int style);
 
     float pixelHeight() const { return pixelHeight_; }
     float ascent() const { return ascent_; }

@@ -23,6 +23,21 @@ void Dropdown::SetValue(int v) {
     if (value_ != old) onValueChanged.Invoke(value_);
 }
 
+std::string Dropdown::stringValue() const {
+    return value_ < static_cast<int>(options.size()) ? options[value_].text : std::string();
+}
+
+bool Dropdown::SetStringValueWithoutNotify(const std::string& text) {
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (options[i].text == text) {
+            SetValueWithoutNotify(static_cast<int>(i));
+            return true;
+        }
+    }
+    SetValueWithoutNotify(0);
+    return false;
+}
+
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     for (auto& t : texts) options.push_back({t, nullptr});
     RefreshShownValue();

@@ -29,6 +29,10 @@ public:
     int value() const { return value_; }
     void SetValue(int v);
     void SetValueWithoutNotify(int v);
+    // The list as a string-valued choice: the chosen entry's text. A text that is no entry shows
+    // the first entry and returns false; the caller keeps its own copy until the player picks.
+    std::string stringValue() const;
+    bool SetStringValueWithoutNotify(const std::string& text);
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();
     void RefreshShownValue();

@@ -7,9 +7,10 @@
 namespace Engine::UI {
 
 namespace {
-Font* DefaultFont() {
-    static std::shared_ptr<Font> font = Font::Default(32);
-    return font.get();
+Font* DefaultFont(FontStyle style = FontStyle::Normal) {
+    static std::shared_ptr<Font> faces[4] = {Font::Face(0, 32), Font::Face(1, 32), Font::Face(2, 32), Font::Face(3, 32)};
+    int i = style == FontStyle::Bold ? 1 : style == FontStyle::Italic ? 2 : style == FontStyle::BoldItalic ? 3 : 0;
+    return faces[i] ? faces[i].get() : faces[0].get();
 }
 } // namespace
 
@@ -19,7 +20,7 @@ void SpriteBatchPresenter::Present(const DrawList& list) {
         SpriteBatch::PushClip(c.clip);
         if (c.kind == DrawCommand::Kind::Quad) {
             SpriteBatch::DrawQuad(c.rect, c.texture, c.uv, c.color);
-        } else if (Font* f = DefaultFont()) {
+        } else if (Font* f = DefaultFont(c.style)) {
             // The run's box is one line tall; centre the font's line in it.
             float scale = c.fontSize / f->pixelHeight();
             float lh = f->lineHeight() * scale;
@@ -30,7 +31,7 @@ void SpriteBatchPresenter::Present(const DrawList& list) {
 }
 
 float TrueTypeMetrics::Measure(std::string_view utf8, float fontSize, FontStyle style) const {
-    Font* f = DefaultFont();
+    Font* f = DefaultFont(style);
     return f ? f->MeasureWidth(utf8, fontSize) : FontMetrics::Measure(utf8, fontSize, style);
 }
 

@@ -34,6 +34,7 @@ public:
     static void SetDeviceOrientation(DeviceOrientation o) { deviceOrientation_ = o; }
 
     // How long the screen may stay idle before dimming; -1 never sleeps.
+    static constexpr int kNeverSleep = -1;
     static int sleepTimeout;
     // The window (when there is one) follows size and full-screen changes through this.
     static std::function<void(int, int, bool)> onResolutionRequest;

@@ -1,5 +1,6 @@
 #include "game/core/MnSceneAudio.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneQuery.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnMixer.h"
@@ -9,11 +10,25 @@
 
 namespace Game {
 
+namespace {
+const bool g_resetHooked = [] {
+    Engine::Runtime::AddResetHandler([] { MnSceneAudio::musicMuted = false; });
+    return true;
+}();
+} // namespace
+
 MnSceneAudio::PlayerVolumes MnSceneAudio::CurrentPlayerVolumes() {
-    if (auto* player = MnPlayer::Find()) return {player->playerSave.music, player->playerSave.effects};
-    PlayerSave save;
-    save.Load();
-    return {save.music, save.effects};
+    (void)g_resetHooked;
+    PlayerVolumes v;
+    if (auto* player = MnPlayer::Find()) {
+        v = {player->playerSave.music, player->playerSave.effects};
+    } else {
+        PlayerSave save;
+        save.Load();
+        v = {save.music, save.effects};
+    }
+    if (musicMuted) v.music = 0;
+    return v;
 }
 
 void MnSceneAudio::SetNow(bool onlyMusic) {

@@ -21,6 +21,9 @@ public:
     };
     // The live wallet manager's volumes when it exists, else the saved record's.
     static PlayerVolumes CurrentPlayerVolumes();
+    // Set while a full-screen advert plays: every writer of the music level plays it at 0, and
+    // the player's saved volume is left alone.
+    static inline bool musicMuted = false;
 
     void SetNow(bool onlyMusic);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/MnPlayer.h"
+#include "game/core/MnSceneAudio.h"
 #include "game/core/ScriptOrder.h"
 
 namespace Game {
@@ -26,7 +27,7 @@ const bool g_resetHooked = [] {
 
 // Asked without bringing a wallet manager to life.
 std::optional<float> PlayerMusic() {
-    if (auto* player = MnPlayer::Find()) return player->playerSave.music;
+    if (auto* player = MnPlayer::Find()) return MnSceneAudio::musicMuted ? 0.0f : player->playerSave.music;
     return std::nullopt;
 }
 

@@ -34,6 +34,11 @@ float MyMathf::ClampAngle(float angle, float min, float max) {
     return a < min ? min : (a > max ? max : a);
 }
 
+float MyMathf::ClampEulerAngle(float angle, float min, float max) {
+    if (angle > max && angle - 360.0f >= min) angle -= 360.0f;
+    return ClampAngle(angle, min, max);
+}
+
 float MyMathf::Angle180(Engine::Vector2 center, Engine::Vector2 target) {
     bool degenerate = false;
     float a = RawAngle(center, target, degenerate);

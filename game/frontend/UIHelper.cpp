@@ -1,14 +1,28 @@
 #include "game/frontend/UIHelper.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/core/MnDebug.h"
-#include "game/frontend/StoreManager.h"
+#include "engine/core/Scene.h"
+#include "engine/sdk/LinkOpener.h"
 #include "game/arena/MnArena.h"
+#include "game/arena/MnPhoton.h"
+#include "game/core/MnAssets.h"
+#include "game/core/MnDebug.h"
+#include "game/core/MnLoader.h"
+#include "game/core/MnPlayer.h"
+#include "game/core/MnPopup.h"
+#include "game/core/MnTime.h"
+#include "game/core/Player.h"
+#include "game/frontend/MnUiMain.h"
+#include "game/frontend/StoreManager.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/core/AdsLink.h"
-#include "game/core/MnTime.h"
 #include "game/race/MnMission.h"
 #include "game/race/MnUiScore.h"
+#include "utilities/core/Settings.h"
+#include "utilities/core/SettingsManagerBase.h"
 
 namespace Game {
 
@@ -17,22 +31,288 @@ const bool g_resetHooked = [] {
     // The front end's shared slots start empty again with every runtime.
     Engine::Runtime::AddResetHandler([] {
         UIHelper::OnBackButton = [] {};
+        UIHelper::OnLastMenu = [] {};
         StoreManager::selectedStore.reset();
+        MnUiMain::adCanvasShowed = false;
     });
     return true;
 }();
+
+MnUiMain* Main() { return MnUiMain::Find(); }
+void Show(const MnUiMain::Obj& o, bool on = true) { MnUiMain::Show(o, on); }
+void HideMenu() {
+    if (auto* m = Main()) m->DisableAll();
+}
+// Shows the frame and the named screens of the race set-up.
+template <class... R>
+void ShowScreens(R MnUiMain::*... refs) {
+    auto* m = Main();
+    if (!m) return;
+    m->DisableAll();
+    (Show(m->*refs), ...);
+}
+void PopupArea(const char* titleKey, MnUiMain::Obj MnUiMain::*popup) {
+    auto* m = Main();
+    if (!m) return;
+    if (m->popUpLabel) m->popUpLabel->SetText(Engine::Localization::Get(titleKey));
+    Show(m->refPopups);
+    Show(m->*popup);
+}
+void LoadMenuScene() {
+    if (auto* loader = MnLoader::Find()) loader->LoadLevel(2, true);
+    else Engine::SceneManager::LoadScene(2);
+}
+std::string Mode() {
+    auto* assets = MnAssets::Find();
+    return assets ? assets->gameMode.mode : std::string();
+}
+void OpenLink(std::string Utilities::Settings::*url) {
+    auto* settings = dynamic_cast<Utilities::Settings*>(Utilities::SettingsManagerBase::Current());
+    if (settings) Engine::Sdk::LinkOpener::Open(settings->*url);
+}
+// The charge of the arena entry, to have the wallet refuse it and say so.
+bool ArenaCashOk() {
+    auto* wallet = MnPlayer::Find();
+    if (!wallet) return false;
+    if (wallet->playerSave.cash >= 500) return true;
+    wallet->AddCash(-500, false, 0, true);
+    return false;
+}
 } // namespace
 
-void UIHelper::NotEnoughCash() {
+void UIHelper::SetMainMenu() {
     (void)g_resetHooked;
-    MnDebug::Log("NotEnoughMoney");
+    MnDebug::Log("SetMainMenu");
+    OnBackButton = [] { QuitButton(); };
+    OnLastMenu = [] { SetMainMenu(); };
+    ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refMain);
 }
 
-void UIHelper::NotEnoughGold() { MnDebug::Log("NotEnoughGold"); }
+void UIHelper::LoadRacingLevel() {
+    Engine::Debug::Log("LoadRacingLevel");
+    HideMenu();
+    auto* assets = MnAssets::Find();
+    if (!assets) return;
+    // The room size follows the mode: a career race after an arena choice must not wait for a second player.
+    if (auto* photon = MnPhoton::Find()) photon->SetMaxPlayer(assets->gameMode.mode == "Arena" ? 2 : 1);
+    std::string name = assets->gameMode.SceneName();
+    if (auto* loader = MnLoader::Find()) loader->LoadLevel(name, true);
+    else Engine::SceneManager::LoadScene(name);
+}
 
-void UIHelper::SetMainMenu() { MnDebug::Log("SetMainMenu"); }
+void UIHelper::QuitButton() {
+    MnDebug::Log("QuitButton");
+    auto* popup = MnPopup::Find();
+    if (!popup) return;
+    popup->Show({[] {
+                    if (auto* loader = MnLoader::Find()) loader->Quit();
+                    else Engine::Application::Quit();
+                }},
+                {});
+    if (popup->headerLabel) popup->headerLabel->SetText(Engine::Localization::Get("Warning"));
+    if (popup->infoLabel) popup->infoLabel->SetText(Engine::Localization::Get("AreYouSureQuit"));
+    if (popup->acceptLabel) popup->acceptLabel->SetText(Engine::Localization::Get("Accept"));
+}
+
+void UIHelper::NotEnoughCash() {
+    MnDebug::Log("NotEnoughMoney");
+    PopupArea("YouDontHaveEnoughCash", &MnUiMain::refPopupCash);
+}
+
+void UIHelper::NotEnoughGold() {
+    MnDebug::Log("NotEnoughGold");
+    PopupArea("YouDontHaveEnoughGold", &MnUiMain::refPopupGold);
+    if (auto* m = Main()) Show(m->refPopupCash);
+}
+
+void UIHelper::MainMenuButton() {
+    MnDebug::Log("MainMenuButton");
+    SetMainMenu();
+}
+
+void UIHelper::ModeButton() {
+    MnDebug::Log("ModeButton");
+    OnBackButton = [] { MainMenuButton(); };
+    ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refMode);
+}
+
+void UIHelper::CareerButton() {
+    MnDebug::Log("CareerButton");
+    OnBackButton = [] { ModeButton(); };
+    ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refLevelSelectionBoard);
+}
+
+void UIHelper::SceneButton() {
+    MnDebug::Log("SceneButton");
+    OnBackButton = [] { ModeButton(); };
+    ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refScene);
+}
+
+void UIHelper::SceneArenaButton() {
+    if (ArenaCashOk()) SceneButton();
+}
+
+void UIHelper::DayTimeButton() {
+    MnDebug::Log("DayTimeButton");
+    OnBackButton = [] { SceneButton(); };
+    ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refDayTime);
+}
+
+void UIHelper::CareerStartButton() {
+    MnDebug::Log("CareerStartButton");
+    LoadRacingLevel();
+}
+
+void UIHelper::LevelInfoPopup() {
+    MnDebug::Log("LevelInfoPopup");
+    auto* m = Main();
+    auto* wallet = MnPlayer::Find();
+    if (!m) return;
+    Show(m->refPopups);
+    Show(m->refPopupLevelInfo);
+    int energy = wallet ? wallet->playerSave.energy : 0;
+    Show(m->refStartCareerButton, energy > 0);
+    Show(m->refCareerWaitGroup, energy <= 0);
+}
+
+void UIHelper::SettingsButton() {
+    MnDebug::Log("SettingsButton");
+    if (auto* m = Main()) Show(m->refSettings);
+}
+
+void UIHelper::BackButton() {
+    MnDebug::Log("BackButton");
+    if (OnBackButton) OnBackButton();
+}
+
+void UIHelper::SelectButton() {
+    MnDebug::Log("SelectButton");
+    if (OnLastMenu) OnLastMenu();
+}
+
+void UIHelper::PopupClose() {
+    MnDebug::Log("PopupClose");
+    if (auto* m = Main()) Show(m->refPopups, false);
+}
+
+void UIHelper::GiftsMenu() {
+    MnDebug::Log("GiftsMenu");
+    PopupArea("Gifts", &MnUiMain::refPopupGifts);
+}
+
+void UIHelper::FlagsMenu() {
+    MnDebug::Log("FlagsMenu");
+    PopupArea("Flags", &MnUiMain::refPopupFlags);
+}
+
+// The store and the games service come later: these only say so.
+void UIHelper::StoreButton() { MnDebug::Log("StoreButton"); }
+void UIHelper::OfferMenu() { MnDebug::Log("OfferMenu"); }
+void UIHelper::LoginButton() { MnDebug::Log("LoginButton"); }
+void UIHelper::FacebookButton() { MnDebug::Log("FacebookButton"); }
+void UIHelper::Connect() { MnDebug::Log("Connect"); }
+void UIHelper::LeaderboardButton() { MnDebug::Log("LeaderboardButton"); }
+void UIHelper::GarageButton() {
+    MnDebug::Log("GarageButton");
+    OnBackButton = [] { MainMenuButton(); };
+    ShowScreens(&MnUiMain::refGeneral);
+}
+
+void UIHelper::OtherGamesButton() {
+    MnDebug::Log("OtherGamesButton");
+    OpenLink(&Utilities::Settings::urlOtherGames);
+}
+
+void UIHelper::PlayNowButton() {
+    MnDebug::Log("PlayNowButton");
+    OpenLink(&Utilities::Settings::urlPlayNow);
+}
+
+void UIHelper::Unpause() { MnTime::SetPause(false, true); }
+
+void UIHelper::GiftReceived() {
+    Player::ins().GiftCount += 1;
+    Player::Save(false, false);
+}
+
+void UIHelper::RestorePurchases() {
+    auto* popup = MnPopup::Find();
+    if (!popup) return;
+    popup->ShowMessage(Engine::Localization::Get("Store"), Engine::Localization::Get("Waiting"));
+    // No store yet: the outcome never comes, so the message goes again.
+    if (!StoreManager::selectedStore) popup->DisableAll();
+}
+
+void UIHelper::HomeButton() {
+    MnDebug::Log("HomeButton");
+    if (auto* arena = MnArena::Find()) {
+        arena->isFinished = true;
+        arena->LeaveArena();
+    }
+    LoadMenuScene();
+    MainMenuButton();
+}
+
+void UIHelper::AgainButton() {
+    MnDebug::Log("AgainButton");
+    if (auto* arena = MnArena::Find()) arena->isFinished = true;
+    if (auto* photon = MnPhoton::Find()) photon->LeaveRoom();
+    std::string mode = Mode();
+    auto* wallet = MnPlayer::Find();
+    if (mode != "Arena") {
+        if ((wallet && wallet->playerSave.energy != 0) || mode != "Career") {
+            LoadRacingLevel();
+        } else {
+            NextLevelButton();
+            LevelInfoPopup();
+        }
+        return;
+    }
+    if (!ArenaCashOk()) return;
+    auto* assets = MnAssets::Find();
+    std::string name = assets ? assets->gameMode.SceneName() : std::string();
+    if (auto* loader = MnLoader::Find()) loader->LoadLevel(name, true);
+    else Engine::SceneManager::LoadScene(name);
+}
+
+void UIHelper::NextLevelButton() {
+    MnDebug::Log("NextLevelButton");
+    if (Mode() == "Career") CareerButton();
+    else ModeButton();
+    if (auto* photon = MnPhoton::Find()) photon->LeaveRoom();
+    LoadMenuScene();
+}
+
+void UIHelper::GoldenStartButton() {
+    MnDebug::Log("GoldenStartButton");
+    auto* wallet = MnPlayer::Find();
+    if (wallet && wallet->AddGold(-1, false, 0)) LoadRacingLevel();
+    else if (auto* m = Main()) Show(m->refPopupLevelInfo, false);
+}
+
+void UIHelper::ContinueYesButton() {
+    MnDebug::Log("ContinueYesButton");
+    auto* wallet = MnPlayer::Find();
+    if (wallet && wallet->AddGold(-1, false, 0)) ContinueSucceed();
+}
+
+void UIHelper::ContinueNoButton() {
+    MnDebug::Log("ContinueNoButton");
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(false);
+}
+
+void UIHelper::ContinueWatchButton() {
+    MnDebug::Log("ContinueWatchButton");
+    Engine::Ref<UIHelper> self(this);
+    AdsLink::ShowRewarded([self] {
+        if (self) self->Invoke("ContinueSucceed", [self] {
+            if (self) self->ContinueSucceed();
+        }, 0.5f);
+    });
+}
 
 void UIHelper::ContinueSucceed() {
+    MnDebug::Log("ContinueSucceed");
     auto* arena = MnArena::Find();
     if (arena && arena->myAvatar)
         if (auto* ghost = arena->myAvatar->GetComponentInChildren<GhostEffect>(true)) ghost->SetGhostTime(2);
@@ -40,17 +320,13 @@ void UIHelper::ContinueSucceed() {
     MnTime::SetPause(false, false);
 }
 
-void UIHelper::ContinueNoButton() {
-    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(false);
-}
-
-void UIHelper::ContinueWatchButton() {
-    AdsLink::ShowRewarded([] {
-        if (auto* score = MnUiScore::Find()) score->Invoke("ContinueSucceed", [] { ContinueSucceed(); }, 0.5f);
-    });
-}
-
 void UIHelper::ScoreWindowWatch() {
+    MnDebug::Log("ScoreWindowWatch");
+    WatchVideo();
+}
+
+void UIHelper::WatchVideo() {
+    MnDebug::Log("WatchVideo");
     auto* score = MnUiScore::Find();
     if (!score || score->rewardedAdsClicked) return;
     // The button goes on the frame of the press; the draw still waits for the swing's end.
@@ -59,6 +335,32 @@ void UIHelper::ScoreWindowWatch() {
     AdsLink::ShowRewarded([] {
         if (auto* s = MnUiScore::Find()) s->PayWheel();
     });
+}
+
+void UIHelper::SocialGift(bool& flag, const std::string& url) {
+    if (flag) return;
+    Engine::Sdk::LinkOpener::Open(url);
+    if (auto* wallet = MnPlayer::Find()) wallet->AddGold(2, true, 1);
+    flag = true;
+    GiftReceived();
+}
+
+void UIHelper::FacebookLike() {
+    MnDebug::Log("FacebookLike");
+    auto* s = dynamic_cast<Utilities::Settings*>(Utilities::SettingsManagerBase::Current());
+    SocialGift(Player::ins().g1, s ? s->urlFacebook : std::string());
+}
+
+void UIHelper::TweetUs() {
+    MnDebug::Log("TweetUs");
+    auto* s = dynamic_cast<Utilities::Settings*>(Utilities::SettingsManagerBase::Current());
+    SocialGift(Player::ins().g2, s ? s->urlTwitter : std::string());
+}
+
+void UIHelper::YoutubeSubscribe() {
+    MnDebug::Log("YoutubeSubscribe");
+    auto* s = dynamic_cast<Utilities::Settings*>(Utilities::SettingsManagerBase::Current());
+    SocialGift(Player::ins().g3, s ? s->urlYoutube : std::string());
 }
 
 } // namespace Game

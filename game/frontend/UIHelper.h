@@ -1,27 +1,68 @@
 #pragma once
-// The menu's button handlers, as far as the core managers call them today; the menu screens
-// fill in the rest. The back action is one shared slot that the open screen points at itself.
+// The menu's and the result screen's button handlers. Two shared slots act as the back stack:
+// OnBackButton (what back does on the open screen) and OnLastMenu (where the garage returns to).
 #include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace Game {
 
-class UIHelper {
+class UIHelper : public Engine::Component {
+    ROADVEX_TYPE(UIHelper)
 public:
-    // The back key and every back button run this; empty until a screen sets it.
     static inline std::function<void()> OnBackButton = [] {};
+    static inline std::function<void()> OnLastMenu = [] {};
 
-    // The wallet refused a spend.
+    static void SetMainMenu();
+    static void LoadRacingLevel();
+    static void QuitButton();
     static void NotEnoughCash();
     static void NotEnoughGold();
-    // Shows the main menu again (the avatar picker closing).
-    static void SetMainMenu();
 
-    // The race's continue window and result screen buttons.
-    static void ContinueSucceed();
-    static void ContinueNoButton();
-    static void ContinueWatchButton();
-    static void ScoreWindowWatch();
-    static void WatchVideo() { ScoreWindowWatch(); }
+    static void MainMenuButton();
+    static void ModeButton();
+    static void CareerButton();
+    static void SceneButton();
+    static void SceneArenaButton();
+    static void DayTimeButton();
+    static void CareerStartButton();
+    static void LevelInfoPopup();
+    static void SettingsButton();
+    static void BackButton();
+    static void SelectButton();
+    static void PopupClose();
+    static void GiftsMenu();
+    static void FlagsMenu();
+    static void StoreButton();
+    static void OfferMenu();
+    static void LoginButton();
+    static void FacebookButton();
+    static void Connect();
+    static void LeaderboardButton();
+    static void OtherGamesButton();
+    static void PlayNowButton();
+    static void GarageButton();
+    static void Unpause();
+    static void GiftReceived();
+    static void RestorePurchases();
+
+    void HomeButton();
+    void AgainButton();
+    void NextLevelButton();
+    void GoldenStartButton();
+    void ContinueYesButton();
+    void ContinueNoButton();
+    void ContinueWatchButton();
+    void ContinueSucceed();
+    void ScoreWindowWatch();
+    void WatchVideo();
+    void FacebookLike();
+    void TweetUs();
+    void YoutubeSubscribe();
+
+private:
+    void SocialGift(bool& flag, const std::string& url);
 };
 
 } // namespace Game

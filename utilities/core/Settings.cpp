@@ -9,6 +9,10 @@ void Settings::Read(const Engine::Json& j) {
     Engine::JsonRead(j, "adsEnabled", adsEnabled, ctx);
     Engine::JsonRead(j, "testMode", testMode, ctx);
     Engine::JsonRead(j, "disableLoginGameServices", disableLoginGameServices, ctx);
+    for (auto [key, field] : {std::pair{"urlOtherGames", &urlOtherGames}, {"urlPlayNow", &urlPlayNow}, {"urlFacebook", &urlFacebook},
+                              {"urlTwitter", &urlTwitter}, {"urlYoutube", &urlYoutube}})
+        Engine::JsonRead(j, key, *field, ctx);
+    Engine::JsonRead(j, "worldScoreLeaderboard", worldScoreLeaderboard, ctx);
 }
 
 } // namespace Utilities

@@ -11,12 +11,12 @@ void SettingsBase::Read(const Engine::Json& j) {
     Engine::JsonRead(j, "DebugLog", DebugLog, ctx);
     Engine::JsonRead(j, "LoadingScreen", LoadingScreen, ctx);
     Engine::JsonRead(j, "LoadingFade", LoadingFade, ctx);
-    Engine::JsonRead(j, "pushAppId", pushAppId, ctx);
-    Engine::JsonRead(j, "pushSenderId", pushSenderId, ctx);
-    Engine::JsonRead(j, "analyticsEnabled", analyticsEnabled, ctx);
-    Engine::JsonRead(j, "analyticsSignIn", analyticsSignIn, ctx);
-    Engine::JsonRead(j, "analyticsMessaging", analyticsMessaging, ctx);
-    Engine::JsonRead(j, "analyticsRemoteConfig", analyticsRemoteConfig, ctx);
+    Engine::JsonRead(j, "oneSignalAppId", oneSignalAppId, ctx);
+    Engine::JsonRead(j, "oneSignalSenderId", oneSignalSenderId, ctx);
+    Engine::JsonRead(j, "fireBaseAnalytics", fireBaseAnalytics, ctx);
+    Engine::JsonRead(j, "fireBaseAuth", fireBaseAuth, ctx);
+    Engine::JsonRead(j, "fireBaseMessagging", fireBaseMessagging, ctx);
+    Engine::JsonRead(j, "fireBaseRemoteConfig", fireBaseRemoteConfig, ctx);
     Engine::JsonRead(j, "internetCheckUrl", internetCheckUrl, ctx);
     Engine::JsonRead(j, "internetCheckBlockingUrl", internetCheckBlockingUrl, ctx);
     Engine::JsonRead(j, "internetCheckBlockingTimeout", internetCheckBlockingTimeout, ctx);

@@ -20,12 +20,12 @@ public:
     bool LoadingFade = true;
 
     // Platform services.
-    std::string pushAppId;
-    std::string pushSenderId;
-    bool analyticsEnabled = true;
-    bool analyticsSignIn = true;
-    bool analyticsMessaging = true;
-    bool analyticsRemoteConfig = true;
+    std::string oneSignalAppId;
+    std::string oneSignalSenderId;
+    bool fireBaseAnalytics = true;
+    bool fireBaseAuth = true;
+    bool fireBaseMessagging = true;
+    bool fireBaseRemoteConfig = true;
 
     // Connectivity checks: a page answering 200, and one answering 204 with an empty body.
     std::string internetCheckUrl = "http://www.google.com";
