@@ -28,7 +28,7 @@ static void BM_ShowroomFrame(benchmark::State& state) {
     }
     Graphics::Install();
     if (state.range(2)) QualitySettings::SetQualityLevel(0);
-    Content::BuildShowroom({.hour = 16.5f, .rain = state.range(1) != 0, .extraBoxes = static_cast<int>(state.range(0))});
+    Content::BuildShowroom({.hour = 16.5f, .weather = state.range(1) != 0 ? Game::WeatherType::Rainy : Game::WeatherType::Sunny, .variation = state.range(1) != 0 ? 1 : 0, .extraBoxes = static_cast<int>(state.range(0))});
     for (int i = 0; i < 30; ++i) Runtime::Step();  // warm up: shaders, uploads, rain
     Graphics::Finish();
     // Frames in blocks of 30 that end with every draw done: the renderer may work on one frame

@@ -5,13 +5,16 @@
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
 #include "content/race/RaceScene.h"
+#include "content/scenes/CabinTestScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ShowroomScene.h"
+#include "content/scenes/garage/GarageScreen.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
+#include "content/social/SocialScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
 
@@ -31,9 +34,12 @@ void RegisterAll() {
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();
+    RegisterCabinTestScene();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
     RegisterRaceScenes();
+    RegisterSocialScene();
+    RegisterGarageScene();
 }
 
 } // namespace Content

@@ -10,6 +10,7 @@ enum BuildIndex {
     kMainMenu = 2,
     kHighwayDay = 10,
     kHighwayNight = 11,
+    kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
     kTaskRunnerScene = 55,
     kUIDemo = 60,
@@ -18,9 +19,12 @@ enum BuildIndex {
     kTutorialDemo = 63,
     kLayoutDemo = 64,
     kCoreDemo = 65,
+    kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
     kRaceBoot = 80,
+    kCabinTest = 72,
+    kGarage = 73,
 };
 
 void RegisterAll();

@@ -1,6 +1,5 @@
 #include "services/VarnuMediation.h"
 
-#include "game/core/AdsLink.h"
 
 #include <exception>
 
@@ -12,6 +11,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
+#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -38,16 +38,18 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
-    // The game's screens sit below this layer and reach the adverts through its link.
-    Game::AdsLink::showInterstitial = [] {
-        if (ins) ins->ShowInterstitial();
-    };
-    Game::AdsLink::showRewarded = [](std::function<void()> action) {
-        if (ins) ins->ShowRewarded(std::move(action));
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
     };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
+    Game::UIHelper::banner = [](bool on) {
+        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
+    };
+    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
+        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
+    };
 }
 
 void VarnuMediation::Start() {
@@ -60,10 +62,11 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
-    Game::AdsLink::showInterstitial = nullptr;
-    Game::AdsLink::showRewarded = nullptr;
+    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
+    Game::UIHelper::banner = nullptr;
+    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {

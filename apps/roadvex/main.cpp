@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "content/race/LevelTables.h"
 #include "content/race/RaceScene.h"
 #include "engine/core/Random.h"
+#include "content/scenes/ShowroomScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -29,6 +31,7 @@
 #include "utilities/core/DeviceOrientationManager.h"
 #include "engine/core/CalendarClock.h"
 #include "engine/io/DataFolder.h"
+#include "engine/net/WebClient.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/arena/CarTrace.h"
 #include "game/arena/MnPhoton.h"
@@ -53,6 +56,7 @@ struct Options {
     std::string mode = "Career";
     int level = -1;
     bool autoplay = false;
+    std::string caBundle;
 };
 
 void PrintHelp() {
@@ -80,7 +84,11 @@ void PrintHelp() {
         "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
         "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
         "                     (LOSS a chance from 0 to 1)\n"
-        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z");
+        "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
+        "  --ca-bundle FILE   also trust the CA in FILE (PEM) for web requests, such as the local\n"
+        "                     account server's; certificate checks stay on\n"
+        "  --showroom HOUR,VARIATION  the Showroom's hour (0 to 24) and weather (Clear, Cloudy,\n"
+        "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
 }
 
 // Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
@@ -172,6 +180,14 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             o.level = static_cast<int>(n);
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--ca-bundle") {
+            const char* v = value("--ca-bundle");
+            if (!v) return exitCode = 2, false;
+            o.caBundle = v;
+        } else if (a == "--showroom") {
+            const char* v = value("--showroom");
+            if (!v) return exitCode = 2, false;
+            if (!Content::SetShowroomLook(v)) return exitCode = 2, false;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return exitCode = 2, false;
@@ -273,6 +289,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!opt.galleryImage.empty()) Engine::GalleryPicker::SetImagePath(opt.galleryImage);
+    if (!opt.caBundle.empty()) {
+        if (!std::filesystem::is_regular_file(opt.caBundle)) {
+            std::fprintf(stderr, "roadvex: --ca-bundle: no file %s\n", opt.caBundle.c_str());
+            return 2;
+        }
+        Engine::Net::WebClient::Main().SetCaBundle(opt.caBundle);
+    }
 
     // A screenshot renders offscreen on the virtual clock, so the same run gives the same frame.
     bool offscreen = !opt.screenshot.empty();

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/race/AnalogPivot.h"
 #include "game/race/BodyRefs.h"
+#include "content/cars/CarCabin.h"
 #include "game/race/BuilderExhaust.h"
 #include "game/race/BuilderPaint.h"
 #include "game/race/DefaultTransform.h"
@@ -296,6 +297,7 @@ void BuildBody(GameObject& root, uint8_t id, const BodyShape& shape) {
     for (float side : {-1.0f, 1.0f})
         Shape("Pipe", body, s.disc, s.trim, Vector3(side * hw * 0.45f, G::sill + 0.02f, -hl + 0.005f), Vector3(0.03f, 0.04f, 0.03f), Vector3(90, 0, 0));
     root.AddComponent<Game::EffectsBody>();
+    BuildCabin(root, shape);
 }
 
 void BuildWheel(GameObject& root, uint8_t id, int spokes, Color rim) {

@@ -340,4 +340,13 @@ void RegisterCarTestScenes() {
     });
 }
 
+CarTestTrack BuildCarTestTrack() {
+    Track track = BuildTrack();
+    return {track.rig, track.car};
+}
+
+void FillCarTestHooks(Game::RacingBody* car, std::function<bool()> isAction) { FillHooks(car, std::move(isAction)); }
+
+void UseCarTestSave() { UseTestCarSave(); }
+
 } // namespace Content

@@ -1,7 +1,11 @@
 #include "content/scenes/MainMenuScene.h"
 
 #include "content/Content.h"
+#include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
+#include "content/scenes/MenuScreens.h"
+#include "content/scenes/RegionNames.h"
+#include "content/ui/MenuSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +27,20 @@
 #include "game/core/PlayerPrefsLockButton.h"
 #include "game/core/PlayerPrefsUnlockButton.h"
 #include "game/core/ToggleSwap.h"
+#include "game/core/MnAssets.h"
+#include "game/core/ScriptOrder.h"
+#include "game/frontend/DailyBonus.h"
+#include "game/frontend/MnUiMain.h"
+#include "game/frontend/OfferCounter.h"
+#include "game/frontend/TextSlider.h"
+#include "game/frontend/UIMenuManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/Atlases.h"
+#include <algorithm>
 #include "services/SafeAreaHelper.h"
+#include "services/VarnuMediation.h"
+#include "game/frontend/UIHelper.h"
 #include "services/SettingsManager.h"
 
 using namespace Engine;
@@ -32,33 +49,26 @@ using namespace Content::UIKit;
 namespace Content {
 
 namespace {
-// The wallet's cash, as the menu shows it.
-class CashLabel : public Component {
-    ROADVEX_TYPE(CashLabel)
+// The device back key: the menu manager closes dialogs, popups and panels first; a press it
+// spent on one of those does nothing more.
+class MenuBackKey : public Component {
+    ROADVEX_TYPE(MenuBackKey)
 public:
-    Ref<UI::TextGraphic> label;
     void Update() override {
-        auto* wallet = Game::MnPlayer::Find();
-        if (label && wallet) label->SetText(std::to_string(wallet->playerSave.cash) + " $");
+        if (!Input::backKeyDown() || Game::UIMenuManager::BackKeyTaken()) return;
+        if (auto* go = GameObject::Find("BackButton"); go && go->activeInHierarchy())
+            if (auto* back = go->GetComponent<Game::BackButton>()) back->OnClick();
     }
 };
+const Game::ScriptOrder menuManagerFirst("UIMenuManager", -50);
 
 template <class F>
 Utilities::UI::UIElement* MenuButton(const std::string& name, GameObject* parent, const std::string& key, Vector2 pos, F onClick,
                                      Color color = Colors::accent) {
     auto* button = Button(name, parent, "", pos, {260, 56}, color);
-    button->GetComponentInChildren<UI::RichText>()->gameObject()->AddComponent<UI::LocalizedText>()->SetKey(key);
+    button->GetComponentInChildren<UI::RichText>(true)->gameObject()->AddComponent<UI::LocalizedText>()->SetKey(key);
     button->clickEvent.AddListener(button, onClick);
     return button;
-}
-
-void BuildTopBar(GameObject* canvas) {
-    auto* bar = Node("Top Bar", canvas, {0, 320}, {1240, 64});
-    Panel(bar, Colors::panel);
-    bar->AddComponent<Services::SafeAreaHelper>()->XOffset = 40;
-    LocalizedLabel("Title", bar, "MainMenu", 30, {-460, 0}, {300, 56})->color = Colors::accent;
-    auto* cash = Label("Cash", bar, "", 26, {480, 0}, {240, 56}, UI::TextAnchor::MiddleRight);
-    bar->AddComponent<CashLabel>()->label = cash;
 }
 
 // A shop item: its card takes touches once bought; until then its buy button shows the price.
@@ -75,18 +85,18 @@ void BuildItem(GameObject* canvas, int n, Vector2 pos) {
     LocalizedLabel("Owned", card, "Owned", 24, {0, -40}, {200, 52})->color = Colors::ok;
     auto* buy = Button(key, card, "", {0, -40}, {200, 52});
     item->unlockButton = buy->gameObject();
-    item->priceLabel = buy->GetComponentInChildren<UI::RichText>();
+    item->priceLabel = buy->GetComponentInChildren<UI::RichText>(true);
     Ref<Game::PlayerPrefsUnlockButton> ref(item);
     buy->clickEvent.AddListener(item, [ref] {
         if (ref) ref->TryBuy();
     });
 }
 
+// What the first menu carried, kept on the main screen: avatar, daily gift, store link, music
+// switch and the two one-time items.
 void BuildMenu(GameObject* canvas) {
-    Panel(Node("Background", canvas, {0, 0}, {1280, 720}), Colors::background, "");
-    BuildTopBar(canvas);
 
-    MenuButton("AvatarButton", canvas, "Avatar", {-420, 160}, [] {
+    MenuButton("AvatarButton", canvas, "Avatar", {-470, 170}, [] {
         // What the menu's avatar button does: overlay on, grid filled, menu cameras off.
         auto* picker = Game::AvatarSelection::ins();
         if (!picker) return;
@@ -94,14 +104,7 @@ void BuildMenu(GameObject* canvas) {
         picker->Prepare();
         Game::NewUIHelper::ins()->DeactivateUICameras();
     });
-    auto* back = MenuButton("BackButton", canvas, "Back", {-420, 80}, [] {}, Colors::panelLight);
-    auto* backer = back->gameObject()->AddComponent<Game::BackButton>();
-    Ref<Game::BackButton> backRef(backer);
-    back->clickEvent.AddListener(backer, [backRef] {
-        if (backRef) backRef->OnClick();
-    });
-
-    auto* gift = MenuButton("GiftButton", canvas, "DailyGift", {-420, 0}, [] {}, Colors::ok);
+    auto* gift = MenuButton("GiftButton", canvas, "DailyGift", {-470, 100}, [] {}, Colors::ok);
     auto* lock = gift->gameObject()->AddComponent<Game::PlayerPrefsLockButton>();
     lock->key = "GiftTaken";
     lock->buttonCollider = gift->gameObject();
@@ -112,7 +115,7 @@ void BuildMenu(GameObject* canvas) {
         if (auto* wallet = Game::MnPlayer::ins()) wallet->AddCash(250, true, 0, true);
     });
 
-    auto* store = MenuButton("StoreButton", canvas, "Store", {-420, -80}, [] {}, Colors::panelLight);
+    auto* store = MenuButton("StoreButton", canvas, "Store", {-470, 30}, [] {}, Colors::panelLight);
     auto* link = store->gameObject()->AddComponent<Game::OpenUrlByCountry>();
     link->defaultUrl = "https://roadvex.example/store";
     link->urls = {{"TR", "https://roadvex.example/tr/store"}};
@@ -121,14 +124,14 @@ void BuildMenu(GameObject* canvas) {
         if (linkRef) linkRef->Open();
     });
 
-    auto* music = Toggle("MusicToggle", canvas, "Music", {-420, -170}, true);
+    auto* music = Toggle("MusicToggle", canvas, "Music", {-470, -40}, true);
     auto* off = Node("Off", music->gameObject(), {-92, 0}, {26, 26});
     Panel(off, Colors::warning, "RoundedSmall")->raycastTarget = false;
     off->SetActive(false);
     music->gameObject()->AddComponent<Game::ToggleSwap>()->checkmarkOff = off;
 
-    BuildItem(canvas, 1, {80, 60});
-    BuildItem(canvas, 2, {360, 60});
+    BuildItem(canvas, 1, {470, 140});
+    BuildItem(canvas, 2, {470, -50});
 }
 
 // The picker's overlay names no UI camera, so it stays live while the menu's cameras are off.
@@ -181,7 +184,42 @@ void BuildAvatarPicker() {
 }
 } // namespace
 
+// The scene's own backdrop: the menu's screens draw over it, a race has none.
+void BuildBackdrop() {
+    auto* canvas = Canvas("Menu Backdrop", -10);
+    Panel(Node("Background", canvas, {0, 0}, {1280, 720}), Colors::background, "");
+    auto* picture = Node("img_Backdrop_Scene", canvas, {0, 0}, {1280, 720})->AddComponent<UI::Image>();
+    picture->sprite = UI::Atlases::FindSprite("Menu/" + RaceScenes().front().name);
+    picture->color = Color(1, 1, 1, 0.22f);
+    picture->raycastTarget = false;
+    Panel(Node("img_Backdrop_Shade", canvas, {0, -200}, {1280, 320}), Color(0.05f, 0.06f, 0.08f, 0.6f), "Shade")->raycastTarget = false;
+}
+
+// The news line at the bottom: each copy slides right to left with its own tween.
+void BuildNewsLine() {
+    auto* canvas = Canvas("News Canvas", 6);
+    auto* strip = Node("pnl_News", canvas, {0, -338}, {1280, 40});
+    Panel(strip, Color(0, 0, 0, 0.45f), "");
+    strip->AddComponent<UI::RectMask>();
+    auto* slider = strip->AddComponent<Game::TextSlider>();
+    slider->spawnLocation = 700;
+    slider->speed = 1;
+    slider->destroyTime = 9;
+    slider->spawnTime = 4.5f;
+    slider->newsTemplate = {"NewsItem", [](GameObject& root) {
+                                UI::RectOf(&root)->sizeDelta = {1200, 36};
+                                auto* t = Label("lbl_News_Text", &root, "", 20, {0, 0}, {1200, 36}, UI::TextAnchor::MiddleLeft, Colors::muted);
+                                t->raycastTarget = false;
+                                auto* tween = root.AddComponent<UI::TweenPosition>();
+                                tween->from = {700, 0, 0};
+                                tween->to = {-1900, 0, 0};
+                                tween->duration = 13;
+                                tween->PlayForward();
+                            }};
+}
+
 void RegisterMainMenuScene() {
+    SceneManager::RegisterScene(kMenuExtras, "MenuExtras", [](Scene&) {});
     SceneManager::RegisterScene(kMainMenu, "MainMenu", [](Scene&) {
         auto* settings = Utilities::SettingsManager::ins();
         BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
@@ -189,12 +227,41 @@ void RegisterMainMenuScene() {
         BuildSceneManagers();
         BuildPopup();
 
+        InstallCareerLevels();
+        InstallRegions();
+        std::vector<std::string> scenes;
+        for (auto& s : RaceScenes()) scenes.push_back(s.name);
+        std::vector<int> bodies;
+        for (int id = 0; id < std::max(1, Game::MnAssets::ins()->CarCount()); ++id) bodies.push_back(id);
+        RegisterMenuSprites(scenes, bodies);
+        BuildBackdrop();
+
         // The menu's widgets take touches through its UI camera.
         auto* uiCamera = GameObject::Create("Menu UI Camera")->AddComponent<UI::UICamera>();
-        auto* canvas = Canvas("Menu Canvas");
-        canvas->GetComponent<UI::Canvas>()->worldCamera = uiCamera;
-        BuildMenu(canvas);
+        // The screens come once and stay across races; each visit brings the scene's own parts.
+        auto* menu = Game::MnUiMain::Find();
+        if (!menu) {
+            menu = BuildMenuScreens();
+            BuildMenu(menu->refMain.Get());
+        }
+        if (auto* c = menu->GetComponentInChildren<UI::Canvas>(true)) c->worldCamera = uiCamera;
+        auto* manager = GameObject::Create("UIMenuManager")->AddComponent<Game::UIMenuManager>();
+        manager->uiCamera = uiCamera->gameObject();
+        manager->gameObject()->AddComponent<MenuBackKey>();
+        GameObject::Create("DailyBonus")->AddComponent<Game::DailyBonus>();
+        auto* offer = GameObject::Create("OfferCounter")->AddComponent<Game::OfferCounter>();
+        if (!menu->offerButtons.empty() && menu->offerButtons[0])
+            if (auto* label = menu->offerButtons[0]->transform()->Find("lbl_Main_OfferTimer"))
+                offer->label = label->gameObject()->GetComponent<UI::TextGraphic>();
+        BuildNewsLine();
         BuildAvatarPicker();
+        // The menu's adverts go through the mediation when it is there.
+        Game::UIHelper::showRewarded = [](std::function<void()> onReward) {
+            if (auto* ads = Services::VarnuMediation::ins.Get()) ads->ShowRewarded(std::move(onReward));
+        };
+        Game::UIHelper::banner = [](bool shown) {
+            if (auto* ads = Services::VarnuMediation::ins.Get()) shown ? ads->ShowBanner() : ads->HideBanner();
+        };
     });
 }
 

@@ -1,6 +1,8 @@
 #include "content/scenes/ShowroomScene.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "content/Content.h"
@@ -16,6 +18,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
+#include "content/environment/WeatherContent.h"
+#include "game/environment/EmissionSet.h"
+#include "game/environment/LightPoints.h"
+#include "game/environment/TOD_EventManager.h"
+#include "game/environment/TOD_WeatherManager.h"
+#include "game/environment/TOD_WeatherMeshEffects.h"
 
 using namespace Engine;
 
@@ -23,26 +31,17 @@ namespace Content {
 
 namespace {
 
-// Lamps and car lights glow at night and are dim by day.
-class NightLights : public Component {
-    ROADVEX_TYPE(NightLights)
-public:
-    struct Glow {
-        MaterialPtr material;
-        Color day, night;
-    };
-    std::vector<Glow> glows;
-    std::vector<Ref<Light>> lamps;
-    void LateUpdate() override { Apply(); }
-    void Start() override { Apply(); }
-    void Apply() {
-        Sky* sky = Sky::instance();
-        bool night = sky && sky->IsNight();
-        for (auto& g : glows) g.material->SetColor("_EmissionColor", night ? g.night : g.day);
-        for (auto& l : lamps)
-            if (l) l->SetEnabled(night);
-    }
+// Lamp and car lights switch with the day and night events.
+struct NightLights {
+    std::vector<Ref<GameObject>> lamps;
 };
+
+// An emissive part that glows at night and in bad weather.
+void Glowing(GameObject* part, Color day, Color night) {
+    auto* set = part->AddComponent<Game::EmissionSet>();
+    set->colorDay = day;
+    set->colorNight = night;
+}
 
 std::shared_ptr<Texture2D> AsphaltTexture() {
     const int w = 128, h = 256;
@@ -116,10 +115,12 @@ void MakeCar(Shared& s, NightLights& lights, Vector3 pos, float yaw, Color paint
     for (float x : {-0.86f, 0.86f})
         for (float z : {-1.35f, 1.4f}) Part("Wheel", t, s.wheel, s.tyre, Vector3(x, 0.36f, z), Vector3(0.72f, 0.26f, 0.72f), Vector3(0, 0, 90));
     for (float x : {-0.62f, 0.62f}) {
-        Part("Headlight", t, s.box, s.head, Vector3(x, 0.72f, 2.16f), Vector3(0.4f, 0.14f, 0.04f));
-        Part("Taillight", t, s.box, s.tail, Vector3(x, 0.78f, -2.16f), Vector3(0.42f, 0.12f, 0.04f));
+        Glowing(Part("Headlight", t, s.box, s.head, Vector3(x, 0.72f, 2.16f), Vector3(0.4f, 0.14f, 0.04f)),
+                Color(0.25f, 0.25f, 0.22f, 1), Color(3, 2.9f, 2.6f, 1));
+        Glowing(Part("Taillight", t, s.box, s.tail, Vector3(x, 0.78f, -2.16f), Vector3(0.42f, 0.12f, 0.04f)),
+                Color(0.15f, 0, 0, 1), Color(2.2f, 0.1f, 0.05f, 1));
     }
-    lights.lamps.push_back(Glow("HeadlightGlow", t, Vector3(0, 0.8f, 4.5f), Color(1, 0.95f, 0.8f, 1), 2.5f, 9));
+    lights.lamps.emplace_back(Glow("HeadlightGlow", t, Vector3(0, 0.8f, 4.5f), Color(1, 0.95f, 0.8f, 1), 2.5f, 9)->gameObject());
 }
 
 void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
@@ -128,8 +129,9 @@ void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
     Transform* t = lamp->transform();
     Part("Pole", t, s.wheel, s.pole, Vector3(0, 3, 0), Vector3(0.16f, 6, 0.16f));
     Part("Arm", t, s.box, s.pole, Vector3(-side * 0.7f, 5.95f, 0), Vector3(1.5f, 0.1f, 0.12f));
-    Part("Lamp", t, s.box, s.lamp, Vector3(-side * 1.3f, 5.85f, 0), Vector3(0.5f, 0.08f, 0.25f));
-    lights.lamps.push_back(Glow("LampGlow", t, Vector3(-side * 1.3f, 5.2f, 0), Color(1, 0.8f, 0.55f, 1), 1.6f, 12));
+    Glowing(Part("Lamp", t, s.box, s.lamp, Vector3(-side * 1.3f, 5.85f, 0), Vector3(0.5f, 0.08f, 0.25f)),
+            Color(0.05f, 0.04f, 0.03f, 1), Color(3, 2.4f, 1.6f, 1));
+    lights.lamps.emplace_back(Glow("LampGlow", t, Vector3(-side * 1.3f, 5.2f, 0), Color(1, 0.8f, 0.55f, 1), 1.6f, 12)->gameObject());
 }
 
 } // namespace
@@ -138,16 +140,14 @@ void BuildShowroom(const ShowroomOptions& o) {
     RenderSettings::Reset();
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Exponential;
-    RenderSettings::fogDensity = 0.012f;
     RenderSettings::ambientMode = AmbientMode::Skybox;
     RenderSettings::reflectionIntensity = 0.8f;
 
     auto* skyGo = GameObject::Create("Sky Dome");
     auto* sky = skyGo->AddComponent<Sky>();
     sky->Cycle.hour = o.hour;
-    sky->Clouds.coverage = o.rain ? 0.55f : 0.3f;
-    sky->Atmosphere.fogginess = o.rain ? 0.25f : 0;
     sky->Refresh();
+    GameObject::Create("Day and Night")->AddComponent<Game::TOD_EventManager>();
 
     auto* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
@@ -158,18 +158,18 @@ void BuildShowroom(const ShowroomOptions& o) {
     camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
 
     Shared s;
-    auto* lightsGo = GameObject::Create("Night Lights");
-    auto* lights = lightsGo->AddComponent<NightLights>();
-    lights->glows = {{s.head, Color(0.25f, 0.25f, 0.22f, 1), Color(3, 2.9f, 2.6f, 1)},
-                     {s.tail, Color(0.15f, 0, 0, 1), Color(2.2f, 0.1f, 0.05f, 1)},
-                     {s.lamp, Color(0.05f, 0.04f, 0.03f, 1), Color(3, 2.4f, 1.6f, 1)}};
+    NightLights nightLights;
+    auto* lights = &nightLights;
 
     auto road = Material::Create("Road");
     road->SetMainTexture(AsphaltTexture());
     road->SetVector("_MainTex_ST", Vector4(1, 24, 0, 0));
-    road->SetFloat("_Wetness", o.rain ? 0.7f : 0.0f);
     road->SetFloat("_Glossiness", 0.15f);
-    Part("Road", nullptr, MeshBuilder::Plane(12, 480, 8), road, Vector3(0, 0, 200));
+    road->SetFloat("_EnableWeather", 1);
+    auto* roadGo = Part("Road", nullptr, MeshBuilder::Plane(12, 480, 8), road, Vector3(0, 0, 200));
+    auto* surfaces = GameObject::Create("Weather Surfaces")->AddComponent<Game::TOD_WeatherMeshEffects>();
+    surfaces->renderers.emplace_back(roadGo->GetComponent<MeshRenderer>());
+    surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};
     auto grass = Lit(Color(0.18f, 0.3f, 0.12f, 1));
     for (float x : {-131.0f, 131.0f}) Part("Verge", nullptr, MeshBuilder::Plane(250, 480, 4), grass, Vector3(x, -0.02f, 200));
 
@@ -186,11 +186,18 @@ void BuildShowroom(const ShowroomOptions& o) {
     // Blocks along the skyline, then any extra boxes asked for.
     auto concrete = Lit(Color(0.55f, 0.54f, 0.52f, 1));
     auto brick = Lit(Color(0.5f, 0.3f, 0.22f, 1));
+    auto windowGlass = Lit(Color(0.1f, 0.12f, 0.15f, 1), 0.8f);
     for (int i = 0; i < 24; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
         float z = 30 + (i / 2) * 28.0f, h = 8 + (i * 7 % 13) * 2.2f;
-        Part("Building", nullptr, s.box, i % 3 ? concrete : brick, Vector3(side * (26 + (i * 5 % 9)), h / 2, z),
-             Vector3(14, h, 16));
+        float x = side * (26 + (i * 5 % 9));
+        Part("Building", nullptr, s.box, i % 3 ? concrete : brick, Vector3(x, h / 2, z), Vector3(14, h, 16));
+        // Windows on the road side; only they glow, the walls keep their own emission.
+        auto* row = GameObject::Create("Windows");
+        for (float y = 2.5f; y < h - 1.5f; y += 3.2f)
+            for (float dz = -5.5f; dz <= 5.6f; dz += 2.75f)
+                Part("Window", row->transform(), s.box, windowGlass, Vector3(x - side * 7.02f, y, z + dz), Vector3(0.05f, 1.5f, 1.6f));
+        Glowing(row, Color::black(), Color(1.6f, 1.25f, 0.7f, 1));
     }
     if (o.extraBoxes > 0) {
         // One material, colours from property blocks: the crates stay one instanced batch,
@@ -211,32 +218,58 @@ void BuildShowroom(const ShowroomOptions& o) {
         }
     }
 
-    if (o.rain) {
-        auto* rainGo = GameObject::Create("Rain", camGo->transform());
-        // Ahead of the camera: streaks right at the lens would cover the screen for nothing.
-        rainGo->transform()->SetLocalPosition(Vector3(0, 9, 16));
-        rainGo->transform()->SetEulerAngles(Vector3(90, 0, 0));
-        auto* rain = rainGo->AddComponent<ParticleSystem>();
-        rain->main.simulationSpace = ParticleSystemSimulationSpace::World;
-        rain->main.startLifetime = 1.0f;
-        rain->main.startSpeed = 11;
-        rain->main.gravityModifier = 0.6f;
-        rain->main.startSize = 0.028f;
-        rain->main.startColor = Color(0.78f, 0.82f, 0.92f, 0.7f);
-        rain->main.maxParticles = 6000;
-        rain->emission.rateOverTime = 2500;
-        rain->shape.shapeType = ParticleSystemShapeType::Box;
-        rain->shape.scale = Vector3(34, 30, 1);
-        rain->renderer.material = Material::Create("Particles/Alpha Blended");
-        rain->renderer.renderMode = ParticleSystemRenderMode::Stretch;
-        rain->renderer.lengthScale = 10;
-        rain->renderer.velocityScale = 0.035f;
-        rain->SetRandomSeed(7);
+    // Lamps on at night and in the evening.
+    auto* lampSwitch = GameObject::Create("Light Points")->AddComponent<Game::LightPoints>();
+    lampSwitch->lightPoints.Reset(GameObject::Create("Light Group"));
+    lampSwitch->otherLightPoints = nightLights.lamps;
+
+    auto* weatherGo = GameObject::Create("Weather");
+    weatherGo->SetActive(false);
+    auto* weather = weatherGo->AddComponent<Game::TOD_WeatherManager>();
+    RegisterWeatherEffects();
+    weather->weatherPresets = RaceWeatherPresets();
+    // A chosen variation is pinned by weighing the others out.
+    if (o.variation >= 0)
+        for (auto& p : weather->weatherPresets)
+            if (p.type == o.weather && o.variation < static_cast<int>(p.variations.size()))
+                for (int v = 0; v < static_cast<int>(p.variations.size()); ++v) p.variations[v].chance = v == o.variation ? 1.0f : 0.0f;
+    weather->weatherEffectsTemplate = kWeatherEffectsPrefab;
+    weather->Weather = o.weather;
+    // The showroom holds still: no random changes, and a quick settle for screenshots.
+    weather->randomWeatherChange = false;
+    weather->randomVariationChange = false;
+    weather->changeFadeTime = 0.5f;
+    weatherGo->SetActive(true);
+}
+
+namespace {
+ShowroomOptions launchLook;
+}
+
+bool SetShowroomLook(std::string_view text) {
+    auto comma = text.find(',');
+    if (comma != std::string_view::npos) {
+        std::string_view hourText = text.substr(0, comma), name = text.substr(comma + 1);
+        float hour = 0;
+        auto [end, ec] = std::from_chars(hourText.data(), hourText.data() + hourText.size(), hour);
+        if (!hourText.empty() && ec == std::errc() && end == hourText.data() + hourText.size() && hour >= 0 && hour <= 24) {
+            for (auto& preset : RaceWeatherPresets())
+                for (int v = 0; v < static_cast<int>(preset.variations.size()); ++v)
+                    if (preset.variations[v].localization == name) {
+                        launchLook.hour = hour;
+                        launchLook.weather = preset.type;
+                        launchLook.variation = v;
+                        return true;
+                    }
+        }
     }
+    std::fprintf(stderr, "roadvex: --showroom wants HOUR,VARIATION (as 19.3,Storm), got '%.*s'\n",
+                 static_cast<int>(text.size()), text.data());
+    return false;
 }
 
 void RegisterShowroomScene() {
-    SceneManager::RegisterScene(kShowroom, "Showroom", [](Scene&) { BuildShowroom({}); });
+    SceneManager::RegisterScene(kShowroom, "Showroom", [](Scene&) { BuildShowroom(launchLook); });
 }
 
 } // namespace Content

@@ -1,16 +1,24 @@
 #pragma once
-// The showroom: a stretch of road with a few cars, lamp posts, sky, fog and rain. It shows off
+// The showroom: a stretch of road with a few cars, lamp posts, sky and weather. It shows off
 // the renderer and is what screenshots and renderer benchmarks are taken of.
+#include <string_view>
+
+#include "game/environment/WeatherTypes.h"
+
 namespace Content {
 
 struct ShowroomOptions {
     float hour = 16.5f;
-    bool rain = true;
+    Game::WeatherType weather = Game::WeatherType::Rainy;
+    int variation = -1;  // -1: drawn by weight
     // Extra lit boxes (stacked crates and blocks beside the road) for load testing.
     int extraBoxes = 0;
 };
 
 void BuildShowroom(const ShowroomOptions& options);
 void RegisterShowroomScene();
+// "HOUR,VARIATION" (as "19.3,Storm") for the next Showroom load; false, with a message on stderr,
+// for anything else.
+bool SetShowroomLook(std::string_view text);
 
 } // namespace Content

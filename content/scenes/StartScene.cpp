@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/cars/CarCatalogue.h"
 #include "content/scenes/CoreSceneParts.h"
+#include "content/scenes/ServiceObjects.h"
 #include "content/scenes/ShowroomScene.h"
 #include "content/ui/CoreCatalogue.h"
 #include "content/ui/UIKit.h"
@@ -55,7 +56,7 @@ public:
 void BuildBackdrop() {
     ShowroomOptions o;
     o.hour = 10.5f;
-    o.rain = false;
+    o.weather = Game::WeatherType::Sunny;
     BuildShowroom(o);
     if (auto* cam = GameObject::Find("Main Camera")) cam->AddComponent<StartCameraDrift>();
     using namespace UIKit;
@@ -149,6 +150,7 @@ void BuildLastingManagers() {
 
         BuildLoader();
         BuildSceneManagers();
+        BuildServiceObjects();
         BuildPopup();
 }
 

@@ -138,6 +138,7 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
         if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
         if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
         if (sh.road()) v |= Road;
+        if (sh.kind() == ShaderKind::Windscreen) v |= Transparent | Windscreen;
         if (high_ && sh.quality() == ShaderQuality::High) v |= High;
         if (lightmapped) v |= Lightmap;
         if ((v & High) && !(v & Unlit)) {
@@ -171,6 +172,18 @@ DrawBatch FrameBuilder::BatchOf(const Surface& s, size_t first, size_t count) {
     b.glossiness = FloatOf(s.block, *s.material, "_Glossiness");
     b.wetness = FloatOf(s.block, *s.material, "_Wetness");
     b.lightmap = s.lightmap >= 0 ? LightmapSettings::At(s.lightmap).get() : nullptr;
+    if (s.features & ShaderFeature::Windscreen) {
+        const Material& m = *s.material;
+        auto& w = b.windscreen;
+        w.rain = FloatOf(s.block, m, "_TotalAmount");
+        w.snow = FloatOf(s.block, m, "_SnowAmount");
+        w.wiperOpacity = FloatOf(s.block, m, "_WiperOpacity");
+        w.mist = FloatOf(s.block, m, "_Fog");
+        w.cleaned = FloatOf(s.block, m, "_Wiper");
+        w.dirt = FloatOf(s.block, m, "_Dirt_Int");
+        w.wiperFrame = FloatOf(s.block, m, "_WiperFrames");
+        w.flipbook = m.GetTexture("_flipbook").get();
+    }
     return b;
 }
 

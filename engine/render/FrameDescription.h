@@ -33,6 +33,7 @@ constexpr int Glossy = 32;
 constexpr int CubeReflection = 64;
 constexpr int Untextured = 128;
 constexpr int PointLights = 256;
+constexpr int Windscreen = 512;
 } // namespace ShaderFeature
 
 // One instance in a batch's vertex stream.
@@ -57,6 +58,11 @@ struct DrawBatch {
     Vector4 mainTextureScaleOffset = Vector4(1, 1, 0, 0);
     float glossiness = 0, wetness = 0;
     const Texture* lightmap = nullptr;  // set when the features hold Lightmap
+    // The weather on a windscreen, when the features hold Windscreen.
+    struct WindscreenLook {
+        float rain = 0, snow = 0, wiperOpacity = 0, mist = 0, cleaned = 0, dirt = 0, wiperFrame = 0;
+        const Texture* flipbook = nullptr;
+    } windscreen;
 };
 
 struct DrawList {

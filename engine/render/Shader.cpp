@@ -31,6 +31,12 @@ const std::map<std::string, ShaderPtr, std::less<>>& Library() {
         add("Sprites/Default", ShaderKind::Unlit, ShaderQuality::High, false, RenderQueue::Transparent, {"_Color", "_MainTex"});
         add("Transparent", ShaderKind::Transparent, ShaderQuality::High, false, RenderQueue::Transparent,
             {"_Color", "_MainTex", "_EmissionColor"});
+        add("Windscreen", ShaderKind::Windscreen, ShaderQuality::High, false, RenderQueue::Transparent,
+            {"_Color", "_MainTex", "_TotalAmount", "_SnowAmount", "_WiperOpacity", "_Fog", "_Wiper", "_Dirt_Int", "_WiperFrames",
+             "_flipbook", "_DirtIntensity", "_CleanRot", "_CleanLocV3"});
+        std::vector<std::string> dirt = lit;
+        dirt.insert(dirt.end(), {"_DirtIntensity", "_CleanRot", "_CleanLocV3"});
+        add("Standard (Dirt)", ShaderKind::Lit, ShaderQuality::High, false, RenderQueue::Geometry, dirt);
         add("Particles/Additive", ShaderKind::ParticleAdditive, ShaderQuality::High, false, RenderQueue::Transparent,
             {"_TintColor", "_MainTex"});
         add("Particles/Alpha Blended", ShaderKind::ParticleAlpha, ShaderQuality::High, false, RenderQueue::Transparent,

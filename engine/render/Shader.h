@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-enum class ShaderKind { Lit, Unlit, Transparent, ParticleAdditive, ParticleAlpha, Sky, UI };
+// Windscreen: transparent glass with the weather on it (streaks, snow, mist, the wiper sweep).
+enum class ShaderKind { Lit, Unlit, Transparent, ParticleAdditive, ParticleAlpha, Sky, UI, Windscreen };
 enum class ShaderQuality { Low, High };
 
 // Render queue values: lower draws first.
@@ -22,6 +23,7 @@ constexpr int Overlay = 4000;
 class Shader {
 public:
     // "Standard", "Standard (Low)", "Standard (High)", "Road", "Road (Low)", "Unlit", "Sprites/Default", "Transparent",
+    // "Windscreen", "Standard (Dirt)" (the lit body variant that carries dirt and cleaning values),
     // "Particles/Additive", "Particles/Alpha Blended", "Skybox", "UI". Unknown names give null.
     static std::shared_ptr<Shader> Find(std::string_view name);
     static const std::vector<std::string>& Names();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace Engine::Sdk {
 using nlohmann::json;
@@ -45,6 +46,10 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 
 LocalPurchasing::LocalPurchasing(std::filesystem::path folder, SdkDispatcher& dispatcher, Clock clock)
     : store_(std::move(folder)), dispatcher_(dispatcher), clock_(std::move(clock)) {
+    // The price texts this desk store shows, from the table beside the product table.
+    if (auto prices = Resources::LoadJson("Store/LocalPrices"); prices && prices->is_object())
+        for (auto& [id, text] : prices->items())
+            if (text.is_string()) script_.prices[id] = text.get<std::string>();
     Load();
 }
 
@@ -52,6 +57,15 @@ system_clock::time_point LocalPurchasing::Now() const { return clock_ ? clock_()
 
 void LocalPurchasing::Load() {
     records_.clear();
+    // Consumables leave the owned list once used, so the counter is kept on its own: a
+    // transaction id is never handed out twice.
+    if (auto counter = store_.Read(kCounterFile)) {
+        try {
+            nextTransaction_ = std::max(1, std::stoi(*counter));
+        } catch (...) {
+            Debug::LogWarning("Purchase counter file is unreadable; counting on from the owned products");
+        }
+    }
     auto text = store_.Read(kOwnedFile);
     if (!text) return;
     json doc = ParseJson(*text, nullptr, "owned products").value_or(json());
@@ -73,7 +87,7 @@ void LocalPurchasing::Load() {
         r.cancelled = e.value("cancelled", false);
         records_.push_back(std::move(r));
     }
-    nextTransaction_ = static_cast<int>(records_.size()) + 1;
+    nextTransaction_ = std::max(nextTransaction_, static_cast<int>(records_.size()) + 1);
 }
 
 void LocalPurchasing::Save() const {
@@ -209,6 +223,7 @@ void LocalPurchasing::InitiatePurchase(const std::string& productId, const std::
     r.id = id;
     r.transactionId = "LOCAL." + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count()) +
                       "." + std::to_string(nextTransaction_++);
+    store_.Write(kCounterFile, std::to_string(nextTransaction_));
     r.purchaseTime = std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
     r.payload = payload;
     r.deferred = outcome.kind == Outcome::Defer;

@@ -16,6 +16,7 @@ namespace Engine::Sdk {
 class LocalPurchasing : public IPurchasing {
 public:
     static constexpr const char* kOwnedFile = "owned";
+    static constexpr const char* kCounterFile = "transactions";
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 

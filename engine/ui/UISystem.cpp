@@ -57,7 +57,9 @@ void WalkNode(GameObject* go, const WalkState& parent, int layer, const std::fun
         st.rect = rt->RectIn(parent.rect);
     }
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
-        st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
+        // Faders may leave the alpha a little past either end.
+        float a = Mathf::Clamp01(g->alpha);
+        st.alpha = g->ignoreParentGroups ? a : st.alpha * a;
         st.interactable = g->ignoreParentGroups ? g->interactable : st.interactable && g->interactable;
         st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : st.blocks && g->blocksRaycasts;
     }

@@ -100,6 +100,14 @@ void Player::SetPlayer(const std::string& player) {
         if (parsed.error) Engine::Debug::LogError("Player.SetPlayer: the text is not a player record (" + parsed.message + ")");
         return;
     }
+    // Paid purchases whose grant has not run yet are this phone's, not the copy's.
+    std::vector<StoreReceipt> pending = ins().Store.PendingReceipts;
+    auto& into = parsed.record->Store.PendingReceipts;
+    for (auto& r : pending) {
+        bool known = false;
+        for (auto& x : into) known = known || x.transactionId == r.transactionId;
+        if (!known) into.push_back(r);
+    }
     SavePlayer(std::move(parsed.record), false, false);
 }
 

@@ -25,6 +25,16 @@ void PlayerStore::SetAdDisabled(bool status) {
     Player::Save(false, false);
 }
 
+void StoreReceipt::ToJson(Engine::JsonWriter& w) const {
+    w.Put("transactionId", transactionId);
+    w.Put("marketId", marketId);
+}
+
+void StoreReceipt::FromJson(const Engine::JsonReader& r) {
+    r.Get("transactionId", transactionId);
+    r.Get("marketId", marketId);
+}
+
 void PlayerStore::ToJson(Engine::JsonWriter& w) const {
     w.Put("AdDisabled", AdDisabled);
     w.Put("StarterKit", StarterKit);
@@ -32,6 +42,8 @@ void PlayerStore::ToJson(Engine::JsonWriter& w) const {
     w.Put("Subscription", Subscription);
     w.Put("SubscriptionNextGiftTime", SubscriptionNextGiftTime);
     w.Put("SubscriptionCheckGift", SubscriptionCheckGift);
+    w.Put("PendingReceipts", PendingReceipts);
+    w.Put("GrantedReceipts", GrantedReceipts);
 }
 
 void PlayerStore::FromJson(const Engine::JsonReader& r) {
@@ -41,6 +53,8 @@ void PlayerStore::FromJson(const Engine::JsonReader& r) {
     r.Get("Subscription", Subscription);
     r.Get("SubscriptionNextGiftTime", SubscriptionNextGiftTime);
     r.Get("SubscriptionCheckGift", SubscriptionCheckGift);
+    r.Get("PendingReceipts", PendingReceipts);
+    r.Get("GrantedReceipts", GrantedReceipts);
 }
 
 } // namespace Game

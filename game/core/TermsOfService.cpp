@@ -8,7 +8,7 @@ namespace Game {
 void TermsOfService::Start() { StartCoroutine(Run()); }
 
 Engine::Routine TermsOfService::Run() {
-    // The games-service sign-in would start here; that adapter is not part of this build.
+    if (startSignIn) startSignIn();
     co_await Engine::WaitForSeconds(kWait);
     if (Player::ins().Policy) {
         LoadNext();

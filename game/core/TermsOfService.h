@@ -1,6 +1,8 @@
 #pragma once
 // The first scene asks once for the terms of service to be accepted, then hands over to the
 // next scene through its loader helper.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoaderHelper.h"
@@ -11,6 +13,8 @@ class TermsOfService : public Engine::Component {
     ROADVEX_TYPE(TermsOfService)
 public:
     static constexpr float kWait = 1.0f;
+    // The games-service adapter's sign-in, started before the wait; empty without the adapter.
+    static inline std::function<void()> startSignIn;
 
     Engine::Ref<Engine::GameObject> termsOfServiceCanvas;
     Engine::Ref<LoaderHelper> loader;

@@ -1,27 +1,25 @@
 #include "game/environment/EmissionChange.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Game {
 
 void EmissionChange::SetEmissions(bool value, Engine::MaterialPropertyBlock* block) const {
+    Engine::Color c = value ? colorNight : colorDay;
     if (!meshRenderer) return;
-    Engine::Color color = value ? colorNight : colorDay;
-    if (materialIndex < 0) return;
-    size_t slot = size_t(materialIndex);
+    auto* r = meshRenderer.Get();
     if (sharedMaterial) {
-        const auto& shared = meshRenderer->sharedMaterials();
-        if (slot < shared.size() && shared[slot]) shared[slot]->SetColor("_EmissionColor", color);
-        return;
+        auto& shared = r->sharedMaterials();
+        if (materialIndex < 0 || materialIndex >= static_cast<int>(shared.size()) || !shared[materialIndex]) return;
+        shared[materialIndex]->SetColor("_EmissionColor", c);
+    } else if (block) {
+        block->SetColor("_EmissionColor", c);
+        r->SetPropertyBlock(*block, materialIndex);
+    } else {
+        auto& own = r->materials();
+        if (materialIndex < 0 || materialIndex >= static_cast<int>(own.size()) || !own[materialIndex]) return;
+        own[materialIndex]->SetColor("_EmissionColor", c);
     }
-    if (block) {
-        block->SetColor("_EmissionColor", color);
-        meshRenderer->SetPropertyBlock(*block, materialIndex);
-        return;
-    }
-    const auto& own = meshRenderer->materials();
-    if (slot < own.size() && own[slot]) own[slot]->SetColor("_EmissionColor", color);
 }
 
 } // namespace Game

@@ -37,7 +37,8 @@ void LevelButton::Refresh() {
     }
     const auto& progress = wallet->levelSave;
     size_t id = assetLevel_->id;
-    bool unlocked = progress.unlocked && id < progress.unlocked->size() && (*progress.unlocked)[id];
+    // The first level is always open: a new career has no unlock record yet.
+    bool unlocked = levelIndex == 0 || (progress.unlocked && id < progress.unlocked->size() && (*progress.unlocked)[id]);
     gameObject()->SetActive(unlocked);
     if (!unlocked) return;
     if (sceneSprite) sceneSprite->sprite = Engine::UI::Atlases::FindSprite("Menu/" + assetLevel_->scene);

@@ -94,6 +94,8 @@ void MnUiMain::AvatarSelectionButton() {
 
 void MnUiMain::DisableAll() {
     for (auto* o : {&refGeneral, &refMain, &refSettings, &refModes, &refPopups}) Show(*o, false);
+    // The set-up frame shows one of its screens at a time: the one a handler shows next.
+    for (auto* o : {&refMode, &refScene, &refDayTime, &refLevelSelectionBoard, &refArenaWait, &refArenaFound}) Show(*o, false);
 }
 
 void MnUiMain::UnlockAllCarsSuccess() {

@@ -15,6 +15,7 @@
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
 #include "game/core/Regions.h"
+#include "game/frontend/FlagButton.h"
 #include "game/frontend/FlagGrid.h"
 #include "engine/core/Localization.h"
 
@@ -52,6 +53,7 @@ void SettingsWindow::Refresh() {
     SetList(control, save->control);
     SetList(quality, save->quality);
     SetList(cam, save->cam);
+    if (flag) flag->SetText(FlagButton::RegionName(save->flag));
 }
 
 void SettingsWindow::SetInitialFlag() {
@@ -66,6 +68,7 @@ void SettingsWindow::SetInitialFlag() {
         if (auto* save = Game::Save()) save->flag = code;
         // Saved now: waiting for the window's next save lost it when the player quit first.
         Save();
+        if (flag) flag->SetText(FlagButton::RegionName(code));
     }
     Engine::PlayerPrefs::Save();
 }

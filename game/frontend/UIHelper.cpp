@@ -18,7 +18,6 @@
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
 #include "game/arena/OnlineAvatar.h"
-#include "game/core/AdsLink.h"
 #include "game/race/MnMission.h"
 #include "game/race/MnUiScore.h"
 #include "utilities/core/Settings.h"
@@ -32,6 +31,9 @@ const bool g_resetHooked = [] {
     Engine::Runtime::AddResetHandler([] {
         UIHelper::OnBackButton = [] {};
         UIHelper::OnLastMenu = [] {};
+        UIHelper::showRewarded = nullptr;
+        UIHelper::showInterstitial = nullptr;
+        UIHelper::banner = nullptr;
         StoreManager::selectedStore.reset();
         MnUiMain::adCanvasShowed = false;
     });
@@ -39,6 +41,9 @@ const bool g_resetHooked = [] {
 }();
 
 MnUiMain* Main() { return MnUiMain::Find(); }
+void Banner(bool shown) {
+    if (UIHelper::banner) UIHelper::banner(shown);
+}
 void Show(const MnUiMain::Obj& o, bool on = true) { MnUiMain::Show(o, on); }
 void HideMenu() {
     if (auto* m = Main()) m->DisableAll();
@@ -86,6 +91,7 @@ void UIHelper::SetMainMenu() {
     OnBackButton = [] { QuitButton(); };
     OnLastMenu = [] { SetMainMenu(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refMain);
+    Banner(false);
 }
 
 void UIHelper::LoadRacingLevel() {
@@ -112,6 +118,7 @@ void UIHelper::QuitButton() {
     if (popup->headerLabel) popup->headerLabel->SetText(Engine::Localization::Get("Warning"));
     if (popup->infoLabel) popup->infoLabel->SetText(Engine::Localization::Get("AreYouSureQuit"));
     if (popup->acceptLabel) popup->acceptLabel->SetText(Engine::Localization::Get("Accept"));
+    Banner(false);
 }
 
 void UIHelper::NotEnoughCash() {
@@ -134,28 +141,33 @@ void UIHelper::ModeButton() {
     MnDebug::Log("ModeButton");
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refMode);
+    Banner(true);
 }
 
 void UIHelper::CareerButton() {
     MnDebug::Log("CareerButton");
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refLevelSelectionBoard);
+    Banner(false);
 }
 
 void UIHelper::SceneButton() {
     MnDebug::Log("SceneButton");
     OnBackButton = [] { ModeButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refScene);
+    Banner(false);
 }
 
 void UIHelper::SceneArenaButton() {
     if (ArenaCashOk()) SceneButton();
+    Banner(false);
 }
 
 void UIHelper::DayTimeButton() {
     MnDebug::Log("DayTimeButton");
     OnBackButton = [] { SceneButton(); };
     ShowScreens(&MnUiMain::refGeneral, &MnUiMain::refModes, &MnUiMain::refDayTime);
+    Banner(false);
 }
 
 void UIHelper::CareerStartButton() {
@@ -192,7 +204,10 @@ void UIHelper::SelectButton() {
 
 void UIHelper::PopupClose() {
     MnDebug::Log("PopupClose");
-    if (auto* m = Main()) Show(m->refPopups, false);
+    auto* m = Main();
+    if (!m) return;
+    Show(m->refPopups, false);
+    if (m->refMode && m->refMode->activeInHierarchy()) Banner(true);
 }
 
 void UIHelper::GiftsMenu() {
@@ -304,7 +319,7 @@ void UIHelper::ContinueNoButton() {
 void UIHelper::ContinueWatchButton() {
     MnDebug::Log("ContinueWatchButton");
     Engine::Ref<UIHelper> self(this);
-    AdsLink::ShowRewarded([self] {
+    if (showRewarded) showRewarded([self] {
         if (self) self->Invoke("ContinueSucceed", [self] {
             if (self) self->ContinueSucceed();
         }, 0.5f);
@@ -313,9 +328,12 @@ void UIHelper::ContinueWatchButton() {
 
 void UIHelper::ContinueSucceed() {
     MnDebug::Log("ContinueSucceed");
+    // Without the arena's own avatar or its ghost effect the car goes on without ghost time.
     auto* arena = MnArena::Find();
-    if (arena && arena->myAvatar)
-        if (auto* ghost = arena->myAvatar->GetComponentInChildren<GhostEffect>(true)) ghost->SetGhostTime(2);
+    auto* avatar = arena && arena->myAvatar ? arena->myAvatar->gameObject() : nullptr;
+    auto* ghost = avatar ? avatar->GetComponentInChildren<GhostEffect>(true) : nullptr;
+    if (ghost) ghost->SetGhostTime(2);
+    else MnDebug::Log("ContinueSucceed: no ghost effect, no ghost time");
     if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(true);
     MnTime::SetPause(false, false);
 }
@@ -326,14 +344,32 @@ void UIHelper::ScoreWindowWatch() {
 }
 
 void UIHelper::WatchVideo() {
+    // On the result screen the video pays the wheel: the button goes on the frame of the press,
+    // the draw still waits for the swing's end, and the payment waits for the draw.
+    if (auto* score = MnUiScore::Find()) {
+        MnDebug::Log("WatchVideo");
+        if (score->rewardedAdsClicked) return;
+        score->rewardedAdsClicked = true;
+        if (score->adsButton) score->adsButton->SetActive(false);
+        if (showRewarded) showRewarded([] {
+            if (auto* s = MnUiScore::Find()) s->PayWheel();
+        });
+        return;
+    }
+    StartCoroutine(WatchVideoTask());
+}
+
+Engine::Routine UIHelper::WatchVideoTask() {
     MnDebug::Log("WatchVideo");
-    auto* score = MnUiScore::Find();
-    if (!score || score->rewardedAdsClicked) return;
-    // The button goes on the frame of the press; the draw still waits for the swing's end.
-    score->rewardedAdsClicked = true;
-    if (score->adsButton) score->adsButton->SetActive(false);
-    AdsLink::ShowRewarded([] {
-        if (auto* s = MnUiScore::Find()) s->PayWheel();
+    // From the menu a video pays 500.
+    co_await Engine::NextFrame();
+    if (!showRewarded) co_return;
+    Engine::Ref<UIHelper> self(this);
+    showRewarded([self] {
+        if (!self) return;
+        self->Invoke("RewardCash", [] {
+            if (auto* wallet = MnPlayer::Find()) wallet->AddCash(500, true, 1, true);
+        }, 1);
     });
 }
 

@@ -13,6 +13,10 @@ class UIHelper : public Engine::Component {
 public:
     static inline std::function<void()> OnBackButton = [] {};
     static inline std::function<void()> OnLastMenu = [] {};
+    // The ads mediation sits above the game; the scene wires these to it. Empty: no adverts.
+    static inline std::function<void(std::function<void()> onReward)> showRewarded;
+    static inline std::function<void()> showInterstitial;  // the result screen's advert
+    static inline std::function<void(bool shown)> banner;
 
     static void SetMainMenu();
     static void LoadRacingLevel();
@@ -62,6 +66,7 @@ public:
     void YoutubeSubscribe();
 
 private:
+    Engine::Routine WatchVideoTask();
     void SocialGift(bool& flag, const std::string& url);
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/MnWorld.h"
 #include "game/race/BodyRefs.h"
+#include "game/race/HelperCockpit.h"
+#include "engine/render/Renderer.h"
 #include "game/race/RaceHooks.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
@@ -80,6 +82,7 @@ void MnMainCam::ChangeCam(int32_t nextCam) {
     StopCoroutine(lastSwitchTask);
     lastSwitchTask = StartCoroutine(LerpCam(nextCam));
     curCam = nextCam;
+    SetCockpitVisuals(curCam == 1);
     // In memory only: it is stored with the player record's next save.
     if (auto* player = MnPlayer::Find()) player->playerSave.cam = camNames[size_t(curCam)];
 }
@@ -87,6 +90,18 @@ void MnMainCam::ChangeCam(int32_t nextCam) {
 void MnMainCam::ChangeCam(Engine::Transform* target, float speed) {
     StopCoroutine(lastSwitchTask);
     lastSwitchTask = StartCoroutine(LerpCam(target, speed));
+}
+
+void MnMainCam::SetCockpitVisuals(bool cockpit) {
+    Engine::GameObject* car = RaceHooks::ins().MyAvatar();
+    HelperCockpit* helper = car ? car->GetComponentInChildren<HelperCockpit>(true) : nullptr;
+    if (!helper) return;
+    helper->SetWipers(cockpit);
+    if (helper->DriverGO) helper->DriverGO->SetActive(cockpit);
+    auto glass = cockpit ? helper->frontWindow : helper->outGlass;
+    if (!glass) return;
+    for (auto& r : helper->allWindows)
+        if (r) r->SetSharedMaterial(glass);
 }
 
 void MnMainCam::NextCam() {

@@ -43,6 +43,8 @@ public:
 
 private:
     void Hang(Engine::Transform* point);
+    // Wiper arms, driver figure and window glass of the own car's cockpit for the view.
+    void SetCockpitVisuals(bool cockpit);
     int starterId_ = 0;
     // A by-number switch asked for before the car's points were there (a police chase's
     // intro can end before a slow start attaches the rig).

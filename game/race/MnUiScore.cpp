@@ -11,12 +11,12 @@
 #include "game/arena/MnArena.h"
 #include "game/arena/MnClient.h"
 #include "game/arena/OnlineAvatar.h"
-#include "game/core/AdsLink.h"
 #include "game/core/AudioSourceX.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnAudio.h"
 #include "game/core/MnPlayer.h"
 #include "game/core/MnTime.h"
+#include "game/frontend/UIHelper.h"
 #include "game/race/MnMission.h"
 #include "utilities/core/NumberFormat.h"
 
@@ -201,7 +201,7 @@ Engine::Routine MnUiScore::TotalTask() {
         if (win && IsMode("Career") && m && m->assetLevel && player->SetScore(win, m->assetLevel->id, stored)) Active(bestScoreIcon, true);
     }
     co_await UnscaledWait(1);
-    AdsLink::ShowInterstitial();
+    if (UIHelper::showInterstitial) UIHelper::showInterstitial();
     co_await UnscaledWait(1);
     Active(refAlphaButtons, true);
     tallyDone = true;

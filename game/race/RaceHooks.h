@@ -3,11 +3,13 @@
 // their hooks when they come to life and clear them when they go (as MnTime's audio links);
 // an empty hook means the manager is absent, and the car then acts as if it were.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Event.h"
 
 namespace Engine {
 class GameObject;
+class MeshRenderer;
 }
 
 namespace Game {
@@ -22,6 +24,11 @@ public:
     std::function<int()> playerCount;                  // players in the room
     std::function<bool()> ghostTime;                   // a continue's ghost time runs
     std::function<bool()> isPolice;                    // MnMission.ins.targetInfo.isPolice
+    // The quality tuning of the front end: AutoQuality's tier tests and the shader swap of
+    // ShaderQualityManager. Without them the tier counts as the highest and nothing is swapped.
+    std::function<bool()> isLowDevice;
+    std::function<bool()> isMediumDevice;
+    std::function<void(const std::vector<Engine::MeshRenderer*>&)> optimizeShaders;
     // MnArena.OnRoundStarter, raised once per race after the synchronised start.
     Engine::Action<> onRoundStarter;
 
@@ -36,6 +43,11 @@ public:
     int PlayerCount() const { return playerCount ? playerCount() : 1; }
     bool GhostTime() const { return ghostTime && ghostTime(); }
     bool IsPolice() const { return isPolice && isPolice(); }
+    bool IsLowDevice() const { return isLowDevice && isLowDevice(); }
+    bool IsMediumDevice() const { return isMediumDevice && isMediumDevice(); }
+    void OptimizeShaders(const std::vector<Engine::MeshRenderer*>& renderers) const {
+        if (optimizeShaders) optimizeShaders(renderers);
+    }
 };
 
 } // namespace Game

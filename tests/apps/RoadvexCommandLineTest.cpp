@@ -65,6 +65,17 @@ TEST(RoadvexCommandLine, NumbersOutOfRangeOrNotNumbersEndWithOneLineAndExitTwo) 
     }
 }
 
+TEST(RoadvexCommandLine, TheStartDateIsAnIsoDateOrTheRunStops) {
+    RoadvexTest::TempDataFolder dir;
+    for (const char* bad : {"", "tomorrow", "2026-13-01T00:00:00Z", "2026-05-01T25:00:00Z"}) {
+        auto o = RunGame({"--headless", "--data-dir", dir.Path().string(), "--frames", "1", "--date", bad});
+        EXPECT_EQ(o.exitCode, 2) << "'" << bad << "'";
+        EXPECT_NE(o.err.find("--date"), std::string::npos) << o.err;
+    }
+    auto o = RunGame({"--headless", "--data-dir", dir.Path().string(), "--frames", "1", "--date", "2026-05-01T09:00:00Z"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+}
+
 TEST(RoadvexCommandLine, ARunWithAFrameCountEndsByItself) {
     RoadvexTest::TempDataFolder dir;
     auto o = RunGame({"--headless", "--data-dir", dir.Path().string(), "--frames", "3"});

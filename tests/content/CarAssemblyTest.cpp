@@ -96,7 +96,7 @@ TEST(CarCatalogueFile, TheShippedCatalogueReadsWhole) {
     }
     auto count = [](const Content::Cars::CatalogueTable& t, auto pred) { return std::count_if(t.entries.begin(), t.entries.end(), pred); };
     auto free = [](const Content::Cars::CatalogueEntry& e) { return e.price == 0 && e.giftLevel < 0; };
-    EXPECT_EQ(tables[0].entries.size(), 6u);
+    EXPECT_EQ(tables[0].entries.size(), 7u);  // car 17 is the offer car
     EXPECT_EQ(count(tables[0], free), 1);
     EXPECT_EQ(count(tables[0], [](auto& e) { return e.giftLevel >= 0; }), 1);
     std::set<int> tiers;

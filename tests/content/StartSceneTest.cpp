@@ -88,9 +88,10 @@ TEST_F(StartScene, TheFirstRunAsksForTheTermsAndTheSecondGoesStraightToTheMenu) 
 }
 
 TEST_F(StartScene, WalletProgressCarAndButtonsComeBackOnTheNextBoot) {
-    Boot("1.6 click ContinueButton\n5 click UnlockBuy1\n5.5 click GiftButton\n", 6.5f, [] {
+    // The first menu pays the daily bonus (500) and says so in a popup, closed before shopping.
+    Boot("1.6 click ContinueButton\n4.5 click PopupAccept\n5 click UnlockBuy1\n5.5 click GiftButton\n", 6.5f, [] {
         auto* wallet = MnPlayer::ins();
-        EXPECT_EQ(wallet->playerSave.cash, 5000 - 500 + 250);
+        EXPECT_EQ(wallet->playerSave.cash, 5000 + 500 - 500 + 250);
         wallet->levelSave.maxLevel = 4;
         AssetCarSave car = *MnAssets::ins()->currentCarSave();
         car.id = 1;
@@ -101,7 +102,7 @@ TEST_F(StartScene, WalletProgressCarAndButtonsComeBackOnTheNextBoot) {
     Boot("", 3, [] {
         ASSERT_EQ(Active(), "MainMenu");
         auto* wallet = MnPlayer::ins();
-        EXPECT_EQ(wallet->playerSave.cash, 4750);
+        EXPECT_EQ(wallet->playerSave.cash, 5250) << "the same day: no second bonus";
         EXPECT_EQ(wallet->levelSave.maxLevel, 4);
         EXPECT_EQ(wallet->playerSave.lastCar, 1);
         ASSERT_NE(MnAssets::ins()->currentCarSave(), nullptr);

@@ -8,6 +8,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/PlayerStore.h"
+#include "game/frontend/UIHelper.h"
 #include "services/ServiceFixture.h"
 #include "services/VarnuMediation.h"
 
@@ -70,6 +71,8 @@ struct RewardCase {
     int paid;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
 class RewardTable : public MediationTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardTable, TheMenusVideoPaysOnlyForAWatchedVideo) {
@@ -78,7 +81,7 @@ TEST_P(RewardTable, TheMenusVideoPaysOnlyForAWatchedVideo) {
     if (c.noAds) Game::PlayerStore::SetAdDisabled(true);
     Make();
     int before = Cash();
-    mediation->ShowRewarded([this] { wallet->AddCash(500, false, 0, false); });
+    GameObject::Create("Menu")->AddComponent<Game::UIHelper>()->WatchVideo();  // the menu's video
     Seconds(0.5f);
     EXPECT_EQ(presenter->shown, c.available ? 1 : 0);
     if (c.available) Close(c.watchedToEnd);

@@ -117,6 +117,60 @@ Wave Nitro() {
     return w;
 }
 
+// A rubber blade across wet glass: a soft squeak that rises (forward) or falls (back).
+Wave Wiper(bool forward) {
+    Noise n;
+    float y = 0;
+    Wave w = Make(0.5f, [&](float t, int) {
+        float f = forward ? 600 + 500 * t : 1100 - 500 * t;
+        y += (n.Next() - y) * 0.08f;
+        float env = std::sin(kPi * std::min(t / 0.5f, 1.0f));
+        return env * (0.6f * y + 0.15f * Sine(f, t));
+    });
+    LowPass(w, 2500);
+    Normalize(w, 0.35f);
+    return w;
+}
+
+// The window motor: a hum that slides up (opening) or down (closing) over the move.
+Wave WindowMotor(bool open) {
+    Wave w = Make(2.5f, [&](float t, int) {
+        float f = open ? 110 + 20 * t : 150 - 20 * t;
+        float env = std::min(t / 0.08f, 1.0f) * std::min((2.5f - t) / 0.1f, 1.0f);
+        return env * (0.6f * Saw(f, t) + 0.3f * Sine(f * 2, t));
+    });
+    LowPass(w, 900);
+    Normalize(w, 0.4f);
+    return w;
+}
+
+// Wind and rain loops for the open cabin: filtered noise, rain with scattered drops.
+Wave WindLoop() {
+    Noise n;
+    float y = 0;
+    Wave w = Make(4, [&](float t, int) {
+        float a = 0.02f + 0.015f * std::sin(2 * kPi * 0.5f * t);
+        y += (n.Next() - y) * a;
+        return y;
+    });
+    LoopSeam(w, 0.2f);
+    Normalize(w, 0.5f);
+    return w;
+}
+
+Wave RainLoop() {
+    Noise n;
+    Wave w = Make(4, [&](float t, int) {
+        float hiss = 0.3f * n.Next();
+        float drop = n.Next() > 0.995f ? n.Next() : 0.0f;
+        return hiss + drop;
+    });
+    LowPass(w, 4000);
+    LoopSeam(w, 0.2f);
+    Normalize(w, 0.5f);
+    return w;
+}
+
 Wave Horn() {
     Wave w = Make(0.6f, [&](float t, int) {
         float env = std::min(t / 0.02f, 1.0f) * std::min((0.6f - t) / 0.05f, 1.0f);
@@ -232,6 +286,12 @@ int main(int argc, char** argv) {
     ok &= Write(dir, "Skid", Skid());
     ok &= Write(dir, "Nitro", Nitro());
     ok &= Write(dir, "Horn", Horn());
+    ok &= Write(dir, "WiperForward", Wiper(true));
+    ok &= Write(dir, "WiperBack", Wiper(false));
+    ok &= Write(dir, "WindowOpen", WindowMotor(true));
+    ok &= Write(dir, "WindowClose", WindowMotor(false));
+    ok &= Write(dir, "WindLoop", WindLoop());
+    ok &= Write(dir, "RainLoop", RainLoop());
     ok &= Write(dir, "Crash", Crash());
     ok &= Write(dir, "Hit", Hit());
     ok &= Write(dir, "Click", Click());

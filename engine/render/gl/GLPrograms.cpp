@@ -104,6 +104,7 @@ GLProgram& GLPrograms::Scene(int features) {
     if (features & CubeReflection) d += "#define REFLECTION_CUBE\n";
     if (features & Untextured) d += "#define UNTEXTURED\n";
     if (features & PointLights) d += "#define POINT_LIGHTS\n";
+    if (features & Windscreen) d += "#define WINDSCREEN\n";
     return scene_.emplace(features, Link(kSceneVertex, kSceneFragment, d)).first->second;
 }
 

@@ -95,6 +95,20 @@ void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
         Uniform1f(p.Loc("uWetness"), b.wetness);
     }
     if (b.lightmap) resources_.Bind2D(1, b.lightmap);
+    if (b.features & ShaderFeature::Windscreen) {
+        const auto& w = b.windscreen;
+        Uniform1f(p.Loc("uRain"), w.rain);
+        Uniform1f(p.Loc("uSnow"), w.snow);
+        Uniform1f(p.Loc("uWiperOpacity"), w.wiperOpacity);
+        Uniform1f(p.Loc("uMist"), w.mist);
+        Uniform1f(p.Loc("uCleaned"), w.cleaned);
+        Uniform1f(p.Loc("uDirt"), w.dirt);
+        Uniform1f(p.Loc("uWiperFrame"), w.wiperFrame);
+        Uniform1i(p.Loc("uFlipbook"), 3);
+        Uniform1i(p.Loc("uHasFlipbook"), w.flipbook ? 1 : 0);
+        resources_.Bind2D(3, w.flipbook);
+        boundMaterial_ = nullptr;  // the next batch sets its own values again
+    }
     const GLMesh& gm = resources_.Mesh(*b.mesh);
     BindVertexArray(gm.vao);
     BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());

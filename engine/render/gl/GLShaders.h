@@ -69,6 +69,61 @@ uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 
+#ifdef WINDSCREEN
+uniform float uRain;          // drops and streaks, 0..1
+uniform float uSnow;
+uniform float uWiperOpacity;  // how strongly the flipbook's sweep shows
+uniform float uMist;
+uniform float uCleaned;       // the area the wipers have cleared, 0..1
+uniform float uDirt;
+uniform float uWiperFrame;    // 0..36 over a stroke out and back
+uniform sampler2D uFlipbook;  // 6 x 6 frames
+uniform int uHasFlipbook;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+// The weather on the glass as a colour and its cover. The windscreen's UVs run 0..1 from the
+// bottom left; other panes take UVs outside that range and get no wiper arc.
+vec4 Windscreen(vec2 uv) {
+    float onScreen = step(0.0, uv.x) * step(uv.x, 1.0) * step(0.0, uv.y) * step(uv.y, 1.0);
+    vec2 d = vec2(uv.x - 0.5, uv.y * 1.2);
+    float r = length(d);
+    float arc = onScreen * smoothstep(0.08, 0.14, r) * (1.0 - smoothstep(0.92, 1.0, r));
+    float clean = arc * clamp(uCleaned, 0.0, 1.0) * 0.6;
+    if (uHasFlipbook == 1) {
+        float f = clamp(floor(uWiperFrame), 0.0, 35.0);
+        vec2 cell = vec2(mod(f, 6.0), 5.0 - floor(f / 6.0));
+        vec2 fuv = (cell + clamp(uv, 0.002, 0.998)) / 6.0;
+        clean = max(clean, texture(uFlipbook, fuv).r * clamp(uWiperOpacity, 0.0, 1.0) * onScreen);
+    }
+    vec2 q = fract(uv);
+    // Drops on a jittered grid, more of them the wetter the glass.
+    vec2 g = q * vec2(46.0, 30.0);
+    vec2 id = floor(g);
+    vec2 off = vec2(Hash(id + 3.1), Hash(id + 7.7)) - 0.5;
+    float dropR = length((fract(g) - 0.5 - off * 0.5) * vec2(1.0, 0.75));
+    float drop = (1.0 - smoothstep(0.08, 0.24, dropR)) * step(1.0 - uRain * 0.8, Hash(id));
+    // Streaks running down in thin columns.
+    float col = floor(q.x * 90.0);
+    float ch = Hash(vec2(col, 1.7));
+    float streak = (1.0 - smoothstep(0.0, 0.35, abs(fract(q.x * 90.0) - 0.5))) * step(0.72, ch) *
+                   smoothstep(0.15, 0.85, fract(q.y * 1.3 + ch * 5.0)) * uRain;
+    // Snow packs at the edges and sits in flakes.
+    float edge = min(min(q.x, 1.0 - q.x), min(q.y, 1.0 - q.y) * 1.6);
+    float drift = 1.0 - smoothstep(0.02, 0.2, edge + 0.08 * Hash(floor(q * 40.0)));
+    float flakes = step(0.9, Hash(floor(q * vec2(70.0, 50.0)) + 11.0));
+    float snow = clamp(uSnow * (drift + flakes * 0.8), 0.0, 1.0);
+    float keep = 1.0 - clean;
+    float wet = clamp(drop * 0.75 + streak * 0.45, 0.0, 1.0) * keep;
+    float mist = clamp(uMist, 0.0, 1.0) * 0.8 * keep;
+    snow *= keep;
+    float dirt = clamp(uDirt, 0.0, 1.0) * 0.6 * keep;
+    vec3 c = mix(vec3(0.72, 0.77, 0.82), vec3(0.97), snow);
+    c = mix(c, vec3(0.35, 0.3, 0.24), dirt);
+    return vec4(c, clamp(max(max(wet, mist), max(snow, dirt)), 0.0, 0.95));
+}
+#endif
+
 // Choices that are the same for a whole draw are variants, not branches: a software rasteriser
 // runs both sides of a branch for every fragment (a cube fetch, two pow) even when none takes it.
 vec3 Reflected(vec3 r) {
@@ -84,6 +139,10 @@ void main() {
     vec4 albedo = vColor;  // white texture: the fetch would change nothing
 #else
     vec4 albedo = texture(uMainTex, vUV) * vColor;
+#endif
+#ifdef WINDSCREEN
+    vec4 weather = Windscreen(vUV);
+    albedo.a = max(albedo.a, weather.a);
 #endif
 #ifdef TRANSPARENT
     if (albedo.a < 0.003) discard;
@@ -125,6 +184,10 @@ void main() {
     float fres = 0.04 + 0.96 * (rim2 * rim2 * rim);
     col += Reflected(reflect(-v, n)) * uReflectionIntensity * gloss * mix(0.25, 1.0, fres);
 #endif
+#endif
+#ifdef WINDSCREEN
+    // Water and mist scatter the daylight: they read light from inside the cabin too.
+    col = mix(col, weather.rgb * max(uAmbient + 0.6 * uLightColor, vec3(0.3)), weather.a / max(albedo.a, 0.001));
 #endif
     col += vEmission;
     if (uFogDensity > 0.0) {

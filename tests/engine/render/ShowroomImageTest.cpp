@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(ShowroomImageTest, DayIsBrighterThanNightAndLightsGlowAtNight) {
-    Content::BuildShowroom({.hour = 13, .rain = false});
+    Content::BuildShowroom({.hour = 13, .weather = Game::WeatherType::Sunny});
     Frames(3);
     Sky* sky = Sky::instance();
     ASSERT_TRUE(sky);
@@ -42,8 +42,8 @@ TEST_F(ShowroomImageTest, DayIsBrighterThanNightAndLightsGlowAtNight) {
 }
 
 TEST_F(ShowroomImageTest, RainIsDrawnOverTheScene) {
-    Content::BuildShowroom({.hour = 13, .rain = true});
-    Frames(60);
+    Content::BuildShowroom({.hour = 13, .weather = Game::WeatherType::Rainy, .variation = 1});
+    Frames(360);  // past the rain's fade-in
     auto* rain = FindObjectOfType<ParticleSystem>();
     ASSERT_TRUE(rain);
     EXPECT_GT(rain->particleCount(), 1000);

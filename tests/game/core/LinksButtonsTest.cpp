@@ -27,6 +27,7 @@
 #include "game/core/WidgetCollider.h"
 #include "game/core/ToggleSwap.h"
 #include "game/frontend/StoreManager.h"
+#include "game/frontend/StoreManagerIAP.h"
 #include "game/frontend/UIHelper.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
@@ -104,8 +105,8 @@ TEST_F(LinksButtonsTest, RoadsComeFromThePrefabRegistryAndStoresByType) {
     ASSERT_NE(RM::GetRoadPrefab("Highway"), nullptr);
     EXPECT_EQ(RM::GetRoadPrefab("../Highway"), nullptr);
 
-    struct CashStore : StoreBase {};
-    struct GoldStore : StoreBase {};
+    struct CashStore : StoreManagerIAP {};
+    struct GoldStore : StoreManagerIAP {};
     EXPECT_EQ(StoreManager::GetStore<CashStore>(), nullptr);
     StoreManager::selectedStore = std::make_shared<CashStore>();
     EXPECT_NE(StoreManager::GetStore<CashStore>(), nullptr);

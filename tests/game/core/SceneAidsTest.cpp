@@ -109,6 +109,6 @@ TEST_F(SceneAids, TogglesPrefabParentAndResourcesLoader) {
         ActivationBatch batch;
         GameObject::Create("Loader")->AddComponent<ResourcesLoader>()->paths = {"Settings", "Missing"};
     }
-    EXPECT_TRUE(log.Contains("Resources Settings: 1"));
+    EXPECT_TRUE(log.Contains("Resources Settings: 2"));
     EXPECT_TRUE(log.Contains("Resources Missing: 0"));
 }

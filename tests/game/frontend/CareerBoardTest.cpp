@@ -15,10 +15,13 @@
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
 #include "game/core/Player.h"
+#include "game/core/MnTime.h"
 #include "game/frontend/LevelButton.h"
 #include "game/frontend/LevelSelectionBoard.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/PopupLevelInfo.h"
+#include "game/frontend/SceneLoader.h"
+#include "engine/core/Scene.h"
 #include "game/frontend/UIHelper.h"
 #include "game/race/AssetLevel.h"
 #include "support/EngineFixture.h"
@@ -106,6 +109,10 @@ protected:
 };
 
 TEST_F(CareerBoardTest, LevelButtonsShowLockMissionScoreAndArrow) {
+    auto* opening = Button(0);
+    LevelSelectionBoard::Refresh.Invoke();
+    EXPECT_TRUE(opening->gameObject()->activeSelf()) << "a new career can play its first level";
+    Object::DestroyImmediate(opening->gameObject());
     Unlock(30, 0);
     Unlock(31, 8450);
     wallet->levelSave.maxLevel = 0;
@@ -271,6 +278,53 @@ TEST_F(CareerBoardTest, TheArenaStarterChargesTheEntryAfterTheFoundScreenUnlessT
     Seconds(6);
     EXPECT_EQ(wallet->playerSave.cash, cash - 500) << "no charge";
     EXPECT_EQ(rounds, 1) << "no round";
+}
+
+TEST_F(CareerBoardTest, TheSceneLoaderFollowsItsAdditiveLoadToTheEnd) {
+    SceneManager::RegisterScene(3, "Extras", [](Scene&) {});
+    auto* loader = GameObject::Create("Loader")->AddComponent<SceneLoader>();
+    Seconds(2);
+    EXPECT_GE(loader->progress, 1.0f);
+    EXPECT_NE(SceneManager::GetSceneByName("Extras"), nullptr);
+}
+
+TEST_F(CareerBoardTest, SocialGiftsPayOnceAndAMenuVideoPays500) {
+    auto* helper = menu->gameObject()->AddComponent<UIHelper>();
+    int gold = wallet->playerSave.gold;
+    helper->FacebookLike();
+    helper->FacebookLike();  // a second like pays nothing
+    EXPECT_EQ(wallet->playerSave.gold, gold) << "paid a second later";
+    Seconds(1.1f);
+    EXPECT_EQ(wallet->playerSave.gold, gold + 2);
+    EXPECT_TRUE(Player::ins().g1);
+    EXPECT_EQ(Player::ins().GiftCount, 1);
+    helper->TweetUs();
+    helper->YoutubeSubscribe();
+    Seconds(1.1f);
+    EXPECT_EQ(wallet->playerSave.gold, gold + 6);
+    EXPECT_EQ(Player::ins().GiftCount, 3);
+
+    std::function<void()> reward;
+    UIHelper::showRewarded = [&](std::function<void()> onReward) { reward = std::move(onReward); };
+    int cash = wallet->playerSave.cash;
+    helper->WatchVideo();
+    Frames(2);
+    ASSERT_TRUE(reward) << "the video is asked for a frame later";
+    EXPECT_TRUE(log.Contains("WatchVideo"));
+    reward();
+    Seconds(1.5f);
+    EXPECT_EQ(wallet->playerSave.cash, cash) << "1 s to the reward, 1 s more to the payment";
+    Seconds(0.7f);
+    EXPECT_EQ(wallet->playerSave.cash, cash + 500);
+}
+
+TEST_F(CareerBoardTest, AContinueWithoutAGhostEffectStillUnpauses) {
+    auto* helper = menu->gameObject()->AddComponent<UIHelper>();
+    MnTime::SetPause(true, false);
+    ASSERT_TRUE(MnTime::isPaused);
+    helper->ContinueSucceed();
+    EXPECT_FALSE(MnTime::isPaused);
+    EXPECT_TRUE(log.Contains("no ghost time"));
 }
 
 } // namespace

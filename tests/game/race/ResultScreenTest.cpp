@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/arena/ArenaFixture.h"
 #include "game/arena/MnArena.h"
-#include "game/core/AdsLink.h"
+#include "game/frontend/UIHelper.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnPlayer.h"
 #include "game/core/MnTime.h"
@@ -55,10 +55,10 @@ protected:
         score->adsButton.Reset(button);
         StartRace();
         Frames(2);
-        AdsLink::showRewarded = [this](std::function<void()> a) { pending = std::move(a); };
+        UIHelper::showRewarded = [this](std::function<void()> a) { pending = std::move(a); };
     }
     void TearDown() override {
-        AdsLink::showRewarded = nullptr;
+        UIHelper::showRewarded = nullptr;
         OfflineArena::TearDown();
     }
     MnMission* mission = nullptr;

@@ -1,4 +1,4 @@
-#include "LocalHttpsServer.h"
+#include "tools/testnet/LocalHttpsServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -108,10 +109,13 @@ LocalHttpsServer::LocalHttpsServer(Handler handler, ServerOptions options)
     ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
-        throw std::runtime_error("test server cannot listen on 127.0.0.1");
+    if (::inet_pton(AF_INET, options_.bindAddress.c_str(), &addr.sin_addr) != 1)
+        throw std::runtime_error("not an IPv4 address: " + options_.bindAddress);
+    addr.sin_port = htons(static_cast<uint16_t>(options_.port));
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0) {
+        ::close(listenFd_);
+        throw std::runtime_error("cannot listen on " + options_.bindAddress + ":" + std::to_string(options_.port));
+    }
     socklen_t len = sizeof addr;
     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
@@ -125,10 +129,13 @@ LocalHttpsServer::LocalHttpsServer(Handler handler, ServerOptions options)
         X509* cert = MakeCert(key, "127.0.0.1", caCert, caKey, false, san);
 
         static std::atomic<int> counter{0};
-        caFile_ = (std::filesystem::temp_directory_path() /
-                   ("roadvex-test-ca-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".pem"))
-                      .string();
+        caFile_ = !options_.caFile.empty()
+                      ? options_.caFile
+                      : (std::filesystem::temp_directory_path() /
+                         ("roadvex-test-ca-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".pem"))
+                            .string();
         FILE* f = std::fopen(caFile_.c_str(), "w");
+        if (!f) throw std::runtime_error("cannot write the CA to " + caFile_);
         PEM_write_X509(f, caCert);
         std::fclose(f);
 
@@ -155,7 +162,7 @@ LocalHttpsServer::~LocalHttpsServer() {
     for (auto& w : workers_) w.join();
     ::close(listenFd_);
     if (sslCtx_) SSL_CTX_free(static_cast<SSL_CTX*>(sslCtx_));
-    if (!caFile_.empty()) std::filesystem::remove(caFile_);
+    if (!caFile_.empty() && options_.caFile.empty()) std::filesystem::remove(caFile_);
 }
 
 std::string LocalHttpsServer::BaseUrl() const {
@@ -229,11 +236,16 @@ void LocalHttpsServer::Serve(int fd) {
         pos = e + 2;
     }
     size_t want = 0;
-    if (auto cl = req.Header("content-length"); !cl.empty()) want = std::stoul(cl);
+    if (auto cl = req.Header("content-length"); !cl.empty()) {
+        char* end = nullptr;
+        unsigned long long n = std::strtoull(cl.c_str(), &end, 10);
+        if (*end != '\0' || n > 8u * 1024 * 1024) return done();  // a broken or huge length ends the exchange
+        want = static_cast<size_t>(n);
+    }
     req.body = data.substr(headerEnd + 4);
     while (req.body.size() < want)
         if (!ReadSome(ssl, fd, req.body)) return done();
-    {
+    if (options_.keepRequests) {
         std::lock_guard lock(mutex_);
         requests_.push_back(req);
     }

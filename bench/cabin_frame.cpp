@@ -1,0 +1,76 @@
+// The cabin's own work in one frame (the driver's animator with its four IK goals, the cockpit
+// animator, the windscreen easing and the dirt) in the CabinTest scene in rain; and frames per
+// second of the whole CabinTest cockpit view in rain at 1280x720, offscreen.
+// On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
+#include "game/race/HelperCockpit.h"
+#include "game/race/HumanIK.h"
+#include "game/race/VehicleDirt.h"
+
+using namespace Engine;
+
+static void BM_CabinUpdate(benchmark::State& state) {
+    Runtime::Reset();
+    Content::RegisterAll();
+    SceneManager::LoadScene(Content::kCabinTest);
+    Runtime::Run(120);  // in the cockpit, wipers running
+    auto* ik = FindObjectOfType<Game::HumanIK>();
+    auto* cockpit = FindObjectOfType<Game::HelperCockpit>();
+    auto* dirt = FindObjectOfType<Game::VehicleDirt>();
+    if (!ik || !cockpit || !dirt || !ik->animator || !cockpit->animCockpit) {
+        state.SkipWithError("the cabin is not in the scene");
+        return;
+    }
+    Animator* driver = ik->animator.Get();
+    Animator* stalk = cockpit->animCockpit.Get();
+    for (auto _ : state) {
+        driver->Evaluate(1.0f / 60);
+        stalk->Evaluate(1.0f / 60);
+        cockpit->SetWindowShader();
+        dirt->LateUpdate();
+    }
+    Runtime::Reset();
+}
+BENCHMARK(BM_CabinUpdate)->Unit(benchmark::kMicrosecond);
+
+static void BM_CabinTestFrame(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "8", 0);
+    Runtime::Reset();
+    WindowOptions o;
+    o.offscreen = true;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    if (!Window::Open(o, &error)) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    Graphics::Install();
+    Content::RegisterAll();
+    SceneManager::LoadScene(Content::kCabinTest);
+    for (int i = 0; i < 120; ++i) Runtime::Step();  // the cockpit view in rain, shaders warm
+    Graphics::Finish();
+    const int kBlock = 30;
+    for (auto _ : state) {
+        for (int i = 0; i < kBlock; ++i) Runtime::Step();
+        Graphics::Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBlock, benchmark::Counter::kIsRate);
+    state.counters["draws"] = Graphics::stats().drawCalls;
+    Runtime::Reset();
+    Window::Close();
+}
+BENCHMARK(BM_CabinTestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+BENCHMARK_MAIN();

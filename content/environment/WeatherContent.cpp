@@ -1,0 +1,169 @@
+#include "content/environment/WeatherContent.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/environment/FollowCamera.h"
+#include "game/environment/TOD_Lightning.h"
+#include "game/environment/TOD_WeatherEffects.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace Content {
+
+namespace {
+
+Variation Make(const char* key, ParticleType p, CloudType c, AtmosphereType a, FogType f) {
+    Variation v;
+    v.localization = key;
+    v.particleType = p;
+    v.cloudType = c;
+    v.atmosphereType = a;
+    v.fogType = f;
+    return v;
+}
+
+struct Fall {
+    float rate, speed, gravity, size, lifetime;
+    Color color;
+    bool streaks;
+};
+
+// A box of falling particles ahead of and above the camera; streaks right at the lens would
+// cover the screen for nothing.
+ParticleSystem* Falling(Transform* parent, const char* name, const Fall& f) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(Vector3(0, 9, 16));
+    go->transform()->SetLocalEulerAngles(Vector3(90, 0, 0));
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->main.startLifetime = f.lifetime;
+    ps->main.startSpeed = f.speed;
+    ps->main.gravityModifier = f.gravity;
+    ps->main.startSize = f.size;
+    ps->main.startColor = f.color;
+    ps->main.maxParticles = 6000;
+    ps->emission.rateOverTime = f.rate;
+    ps->shape.shapeType = ParticleSystemShapeType::Box;
+    ps->shape.scale = Vector3(34, 30, 1);
+    ps->renderer.material = Material::Create("Particles/Alpha Blended");
+    if (f.streaks) {
+        ps->renderer.renderMode = ParticleSystemRenderMode::Stretch;
+        ps->renderer.lengthScale = 10;
+        ps->renderer.velocityScale = 0.035f;
+    }
+    ps->SetRandomSeed(7);
+    return ps;
+}
+
+void BuildEffects(GameObject& root) {
+    auto* fx = root.AddComponent<TOD_WeatherEffects>();
+    struct Entry {
+        WeatherType weather;
+        ParticleType particle;
+        const char* name;
+        std::optional<Fall> fall;
+        bool lightning;
+    };
+    const Color rainColor(0.78f, 0.82f, 0.92f, 0.7f), snowColor(0.95f, 0.96f, 1, 0.9f), mistColor(0.85f, 0.86f, 0.88f, 0.12f);
+    const Entry entries[] = {
+        {WeatherType::Sunny, ParticleType::None, "Clear", std::nullopt, false},
+        {WeatherType::Rainy, ParticleType::Light, "Drizzle", Fall{900, 11, 0.6f, 0.022f, 1.0f, rainColor, true}, false},
+        {WeatherType::Rainy, ParticleType::Heavy, "Storm", Fall{2500, 11, 0.6f, 0.028f, 1.0f, rainColor, true}, true},
+        {WeatherType::Snowy, ParticleType::Light, "Flurries", Fall{500, 1.2f, 0.05f, 0.07f, 6, snowColor, false}, false},
+        {WeatherType::Snowy, ParticleType::Heavy, "Blizzard", Fall{1800, 2.5f, 0.08f, 0.08f, 5, snowColor, false}, false},
+        {WeatherType::Foggy, ParticleType::Medium, "Mist", Fall{60, 0.3f, 0, 3.5f, 8, mistColor, false}, false},
+        {WeatherType::Foggy, ParticleType::None, "Dust", std::nullopt, false},
+    };
+    for (const Entry& e : entries) {
+        auto* obj = GameObject::Create(e.name, root.transform());
+        auto* follow = obj->AddComponent<FollowCamera>();
+        follow->turningRate = 360;
+        WeatherEffect entry;
+        entry.weather = e.weather;
+        entry.particleType = e.particle;
+        entry.particleObject.Reset(obj);
+        if (e.fall) entry.particleSystems.emplace_back(Falling(obj->transform(), "Particles", *e.fall));
+        if (e.lightning) {
+            auto* boltGo = GameObject::Create("Lightning", obj->transform());
+            boltGo->transform()->SetEulerAngles(Vector3(60, 30, 0));
+            auto* light = boltGo->AddComponent<Light>();
+            light->type = LightType::Directional;
+            light->color = Color(0.8f, 0.85f, 1, 1);
+            light->intensity = 2.5f;
+            light->SetEnabled(false);
+            auto* bolt = boltGo->AddComponent<TOD_Lightning>();
+            bolt->lightningColors = {Color(0.8f, 0.85f, 1, 1), Color(0.9f, 0.9f, 1, 1)};
+        }
+        fx->effects.push_back(std::move(entry));
+    }
+}
+
+// Packed snow with darker wheel tracks, the lane marks showing through faintly.
+std::shared_ptr<Texture2D> SnowRoadTexture() {
+    static std::weak_ptr<Texture2D> cached;
+    if (auto t = cached.lock()) return t;
+    const int w = 128, h = 256;
+    auto t = Texture2D::Create(w, h);
+    uint32_t seed = 4242;
+    auto rnd = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / static_cast<float>(1 << 24);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float u = (x + 0.5f) / w;
+            float lane = std::fmod(u * 3, 1.0f);
+            bool track = std::abs(lane - 0.3f) < 0.07f || std::abs(lane - 0.7f) < 0.07f;
+            float g = (track ? 0.55f : 0.82f) + 0.08f * rnd();
+            t->SetPixel(x, y, Color(g, g, g * 1.04f, 1));
+        }
+    t->Apply();
+    cached = t;
+    return t;
+}
+
+} // namespace
+
+std::vector<WeatherPreset> RaceWeatherPresets() {
+    std::vector<WeatherPreset> out(4);
+    out[0].type = WeatherType::Sunny;
+    out[0].chance = 3;
+    out[0].variations = {Make("Clear", ParticleType::None, CloudType::Few, AtmosphereType::Clear, FogType::None),
+                         Make("Cloudy", ParticleType::None, CloudType::Broken, AtmosphereType::Clear, FogType::Light)};
+    out[1].type = WeatherType::Rainy;
+    out[1].variations = {Make("Drizzle", ParticleType::Light, CloudType::Broken, AtmosphereType::Rain, FogType::Light),
+                         Make("Storm", ParticleType::Heavy, CloudType::Overcast, AtmosphereType::Storm, FogType::Medium)};
+    out[2].type = WeatherType::Snowy;
+    out[2].variations = {Make("Flurries", ParticleType::Light, CloudType::Broken, AtmosphereType::Snow, FogType::Light),
+                         Make("Blizzard", ParticleType::Heavy, CloudType::Overcast, AtmosphereType::Snow, FogType::Heavy)};
+    out[3].type = WeatherType::Foggy;
+    out[3].variations = {Make("Mist", ParticleType::Medium, CloudType::Scattered, AtmosphereType::Fog, FogType::Medium),
+                         Make("Dust", ParticleType::None, CloudType::Few, AtmosphereType::Dust, FogType::Light)};
+    // Snow lies on the road: a snowy asphalt in place of the dry one.
+    out[2].changeShaderTextures = true;
+    out[2].shadersForTextures = {"Road"};
+    out[2].shaderTextures = {{"_MainTex", SnowRoadTexture()}};
+    // The road shines in rain: wet in 3 s, dry again in 5 s.
+    for (auto* p : {&out[1]}) {
+        p->changeShaderValues = true;
+        p->shadersForValues = {"Road"};
+        p->shaderValues = {{"_Wetness", 0, 1, 3, 5}};
+        p->shaderValuesNight = {{"_Wetness", 0, 0.8f, 3, 5}};
+    }
+    return out;
+}
+
+void RegisterWeatherEffects() {
+    if (SceneManager::FindPrefab(kWeatherEffectsPrefab)) return;
+    SceneManager::RegisterPrefab({kWeatherEffectsPrefab, BuildEffects});
+}
+
+} // namespace Content

@@ -1,0 +1,49 @@
+#pragma once
+// The root of the account-service screens: finds its overlays by object name and offers one
+// place to show and hide them (message box, info banner, confirmation, loading, welcome).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine { class GameObject; }
+namespace Engine::UI { class Button; class TextGraphic; }
+
+namespace Varnu::SocialApi::UI {
+
+class SocialCanvas : public Engine::Component {
+    ROADVEX_TYPE(SocialCanvas)
+public:
+    enum class Canvas { Register = 0, Login, RegisterLogin, Connecting, User, Profile, Friends, Notifications, Banned, ScoreBoard };
+
+    std::vector<Engine::UI::SpritePtr> userAvatars;
+    Engine::Ref<Engine::GameObject> canvas_MessageBox, canvas_MessageInfo, canvas_Confirmation, canvas_Loading, canvas_Welcome;
+    Engine::Ref<Engine::UI::Button> btn_MessageClose, btn_Confirmation_Cancel, btn_Confirmation_Yes, btn_MessageInfo;
+    Engine::Ref<Engine::UI::TextGraphic> txt_Message, txt_WelcomeUserName, txt_MessageInfoTitle, txt_MessageInfoMessage;
+
+    // The content layer builds the overlays and the avatar pictures; Init asks for them when
+    // the facade's object has none.
+    static inline std::function<void(Engine::GameObject* root)> buildOverlays;
+    static inline std::function<std::vector<Engine::UI::SpritePtr>()> loadAvatars;
+
+    void Init();
+    void ShowCanvas(Canvas canvas, bool status);
+    static void CanvasStatus(Engine::GameObject* canvas, bool status);
+    void Loading(bool status);
+    void MessageBox(bool status, const std::string& message);
+    void Confirmation(std::function<void()> onYes);
+    void Welcome(bool status, const std::string& userName);
+    Engine::Routine MessageInfo(std::string title, std::string message, std::function<void()> onClick);
+
+    // The picture of another user: (id mod 100) mod (N - 1); the last avatar is the player's own.
+    static int AvatarIndex(int userId, int avatarCount);
+    Engine::UI::SpritePtr AvatarFor(int userId) const;
+
+    // The facade's canvas, when there is one.
+    static SocialCanvas* Current();
+};
+
+} // namespace Varnu::SocialApi::UI

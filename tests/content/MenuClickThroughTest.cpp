@@ -1,0 +1,147 @@
+#include <cstdlib>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/arena/MnPhoton.h"
+#include "game/core/MnPlayer.h"
+#include "game/core/MnPopup.h"
+#include "game/core/Player.h"
+#include "game/frontend/MnUiMain.h"
+#include "game/frontend/UIHelper.h"
+#include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+// The real game from the start scene, driven by taps and keys on object names as a player
+// gives them.
+class MenuClickThrough : public RoadvexTest::EngineTest {
+protected:
+    RoadvexTest::TempDataFolder dir;
+    LogCapture log;
+    std::string oldLang;
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (const char* l = std::getenv("LANG")) oldLang = l;
+        ::setenv("LANG", "en_US.UTF-8", 1);
+        Player::ForgetCache();
+        PlayerPrefs::Reload();
+        Localization::LoadDefault();
+        Content::RegisterAll();
+        ASSERT_TRUE(SceneManager::LoadScene(Content::kStart));
+        // Terms, then the daily bonus popup of the first menu.
+        Play({"1.6 click ContinueButton", "4.5 click PopupAccept"}, 5);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+        menu = MnUiMain::Find();
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override {
+        InputScript::Stop();
+        EngineTest::TearDown();
+        Player::ForgetCache();
+        Localization::SetLanguage("English");
+        ::setenv("LANG", oldLang.c_str(), 1);
+    }
+    // Lines at absolute engine times, then play until `until`.
+    static void Play(std::vector<std::string> script, float until) {
+        std::string text;
+        for (auto& l : script) text += l + "\n";
+        std::vector<InputScript::Line> lines;
+        std::string error;
+        ASSERT_TRUE(InputScript::Parse(text, "test", lines, error)) << error;
+        InputScript::Play(std::move(lines));
+        Seconds(until - Time::unscaledTime());
+    }
+    static bool On(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+    static std::string PopupText() {
+        auto* popup = MnPopup::Find();
+        return popup && popup->infoLabel ? popup->infoLabel->text() : std::string();
+    }
+    MnUiMain* menu = nullptr;
+};
+
+TEST_F(MenuClickThrough, ACareerLevelFromTheMainMenuToTheRaceLoadAndBackHome) {
+    EXPECT_TRUE(On(menu->refMain));
+    EXPECT_EQ(MnPlayer::ins()->playerSave.cash, 5500) << "the first day's bonus";
+    Play({"5.2 click btn_Main_Play", "5.8 click btn_Mode_Career"}, 6.4f);
+    EXPECT_TRUE(On(menu->refLevelSelectionBoard));
+    // An arena choice left the room at two; the career race must not wait for a second player.
+    MnPhoton::ins()->SetMaxPlayer(2);
+    Play({"6.5 click btn_Level_1"}, 7);
+    EXPECT_TRUE(On(menu->refPopupLevelInfo));
+    EXPECT_EQ(menu->popUpLabel->text(), "Mission 1");
+    log.Clear();
+    Play({"7.1 click btn_LevelInfo_Start"}, 7.6f);
+    EXPECT_TRUE(log.Contains("LoadRacingLevel"));
+    EXPECT_EQ(MnPhoton::ins()->maxPlayers, 1);
+    EXPECT_FALSE(On(menu->refGeneral)) << "the menu steps aside for the race";
+    // The race scene loads and hands itself to the menu.
+    Play({}, 9);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "HighwayDay");
+
+    // The result screen's home button brings the menu back.
+    log.Clear();
+    auto* helper = menu->GetComponent<UIHelper>();
+    ASSERT_NE(helper, nullptr);
+    helper->HomeButton();
+    Play({}, 11);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_EQ(FindObjectsOfType<MnUiMain>(true).size(), 1u) << "one menu across visits";
+    EXPECT_EQ(MnUiMain::Find(), menu);
+    EXPECT_TRUE(On(menu->refMain));
+    EXPECT_TRUE(log.Contains("Days Diff: ")) << "the daily claim runs with every visit";
+    log.Clear();
+    Play({"11.2 key Escape"}, 11.5f);
+    EXPECT_TRUE(log.Contains("QuitButton")) << "back on the main screen asks to quit";
+    EXPECT_EQ(PopupText(), Localization::Get("AreYouSureQuit"));
+}
+
+TEST_F(MenuClickThrough, BackWalksFromTheTimeOfDayUpToTheQuitQuestion) {
+    Play({"5.2 click btn_Main_Play", "5.8 click btn_Mode_Endless", "6.4 click btn_Scene_Highway"}, 7);
+    EXPECT_TRUE(On(menu->refDayTime));
+    struct Step {
+        Ref<GameObject> MnUiMain::*screen;
+    } steps[] = {{&MnUiMain::refScene}, {&MnUiMain::refMode}, {&MnUiMain::refMain}};
+    float t = 7;
+    for (auto& s : steps) {
+        Play({std::to_string(t + 0.1f) + " key Escape"}, t + 0.5f);
+        t += 0.5f;
+        EXPECT_TRUE(On(menu->*(s.screen)));
+    }
+    log.Clear();
+    Play({std::to_string(t + 0.1f) + " key Escape"}, t + 0.5f);
+    EXPECT_TRUE(log.Contains("QuitButton"));
+}
+
+TEST_F(MenuClickThrough, TheArenaAsksForItsEntryAndAConnection) {
+    auto* wallet = MnPlayer::ins();
+    wallet->playerSave.cash = 499;
+    log.Clear();
+    Play({"5.2 click btn_Main_Play", "5.8 click btn_Mode_Arena"}, 6.5f);
+    EXPECT_TRUE(log.Contains("NotEnoughMoney"));
+    EXPECT_TRUE(On(menu->refPopupCash));
+    EXPECT_TRUE(On(menu->refMode)) << "nothing loads";
+    EXPECT_EQ(MnPhoton::ins()->maxPlayers, 2);
+    EXPECT_EQ(wallet->playerSave.cash, 499);
+
+    wallet->playerSave.cash = 500;
+    Play({"6.6 click btn_Popups_Close", "7.0 click btn_Mode_Arena", "7.5 click btn_Scene_Highway", "8.0 click btn_DayTime_Night"}, 8.6f);
+    EXPECT_EQ(PopupText(), Localization::Get("PleaseTryAgain"));
+    EXPECT_FALSE(log.Contains("LoadRacingLevel"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_EQ(wallet->playerSave.cash, 500) << "charged only when the round starts";
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Shared set-up for the social client's tests: a fresh runtime and data folder, and settings
+// that point the client at a given host.
+#include <chrono>
+#include <functional>
+
+#include "engine/core/Runtime.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/net/WebClient.h"
+#include "social/Settings.h"
+#include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
+
+namespace SocialTest {
+
+inline Varnu::SocialApi::Settings SettingsFor(const std::string& host, const std::string& clientId, const std::string& secret,
+                                              const std::string& gameCode = "G1") {
+    Varnu::SocialApi::Settings s;
+    s.serverURL = host;
+    s.clientAndroidID = clientId;
+    s.clientSecretAndroid = secret;
+    s.gameCode = gameCode;
+    s.scoreBoard = "world";
+    return s;
+}
+
+class SocialTestBase : public RoadvexTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        data_ = std::make_unique<RoadvexTest::TempDataFolder>();
+        Engine::PlayerPrefs::SetString("social_device_id", "dev1");
+    }
+    void TearDown() override {
+        Varnu::SocialApi::Settings::SetOverride(std::nullopt);
+        EngineTest::TearDown();
+        data_.reset();
+    }
+    // Frames on the virtual clock, giving the sockets a moment between them.
+    static bool FramesUntil(const std::function<bool()>& done, double realSeconds = 20) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            Engine::Net::WebClient::Main().Wait(2);
+            Engine::Runtime::Step();
+        }
+        return done();
+    }
+    std::unique_ptr<RoadvexTest::TempDataFolder> data_;
+};
+
+} // namespace SocialTest
