@@ -22,6 +22,7 @@
 #include "game/frontend/UIStore.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
+#include "game/race/MnUiScore.h"
 #include "utilities/core/Settings.h"
 #include "utilities/core/SettingsManagerBase.h"
 
@@ -34,6 +35,7 @@ const bool g_resetHooked = [] {
         UIHelper::OnBackButton = [] {};
         UIHelper::OnLastMenu = [] {};
         UIHelper::showRewarded = nullptr;
+        UIHelper::showInterstitial = nullptr;
         UIHelper::banner = nullptr;
         StoreManager::selectedStore.reset();
         MnUiMain::adCanvasShowed = false;
@@ -322,8 +324,20 @@ void UIHelper::ContinueYesButton() {
     if (wallet && wallet->AddGold(-1, false, 0)) ContinueSucceed();
 }
 
-void UIHelper::ContinueNoButton() { MnDebug::Log("ContinueNoButton"); }
-void UIHelper::ContinueWatchButton() { MnDebug::Log("ContinueWatchButton"); }
+void UIHelper::ContinueNoButton() {
+    MnDebug::Log("ContinueNoButton");
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(false);
+}
+
+void UIHelper::ContinueWatchButton() {
+    MnDebug::Log("ContinueWatchButton");
+    Engine::Ref<UIHelper> self(this);
+    if (showRewarded) showRewarded([self] {
+        if (self) self->Invoke("ContinueSucceed", [self] {
+            if (self) self->ContinueSucceed();
+        }, 0.5f);
+    });
+}
 
 void UIHelper::ContinueSucceed() {
     MnDebug::Log("ContinueSucceed");
@@ -333,7 +347,7 @@ void UIHelper::ContinueSucceed() {
     auto* ghost = avatar ? avatar->GetComponentInChildren<GhostEffect>(true) : nullptr;
     if (ghost) ghost->SetGhostTime(2);
     else MnDebug::Log("ContinueSucceed: no ghost effect, no ghost time");
-    // The result screen's continue window closes with it once the result screen is in the race scenes.
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(true);
     MnTime::SetPause(false, false);
 }
 
@@ -342,11 +356,25 @@ void UIHelper::ScoreWindowWatch() {
     WatchVideo();
 }
 
-void UIHelper::WatchVideo() { StartCoroutine(WatchVideoTask()); }
+void UIHelper::WatchVideo() {
+    // On the result screen the video pays the wheel: the button goes on the frame of the press,
+    // the draw still waits for the swing's end, and the payment waits for the draw.
+    if (auto* score = MnUiScore::Find()) {
+        MnDebug::Log("WatchVideo");
+        if (score->rewardedAdsClicked) return;
+        score->rewardedAdsClicked = true;
+        if (score->adsButton) score->adsButton->SetActive(false);
+        if (showRewarded) showRewarded([] {
+            if (auto* s = MnUiScore::Find()) s->PayWheel();
+        });
+        return;
+    }
+    StartCoroutine(WatchVideoTask());
+}
 
 Engine::Routine UIHelper::WatchVideoTask() {
     MnDebug::Log("WatchVideo");
-    // The result screen's reward comes with the race scenes; from the menu a video pays 500.
+    // From the menu a video pays 500.
     co_await Engine::NextFrame();
     if (!showRewarded) co_return;
     Engine::Ref<UIHelper> self(this);
