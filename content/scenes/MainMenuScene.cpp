@@ -40,7 +40,6 @@
 #include "engine/ui/Atlases.h"
 #include <algorithm>
 #include "services/SafeAreaHelper.h"
-#include "services/VarnuMediation.h"
 #include "game/frontend/UIHelper.h"
 #include "services/SettingsManager.h"
 
@@ -257,13 +256,6 @@ void RegisterMainMenuScene() {
                 offer->label = label->gameObject()->GetComponent<UI::TextGraphic>();
         BuildNewsLine();
         BuildAvatarPicker();
-        // The menu's adverts go through the mediation when it is there.
-        Game::UIHelper::showRewarded = [](std::function<void()> onReward) {
-            if (auto* ads = Services::VarnuMediation::ins.Get()) ads->ShowRewarded(std::move(onReward));
-        };
-        Game::UIHelper::banner = [](bool shown) {
-            if (auto* ads = Services::VarnuMediation::ins.Get()) shown ? ads->ShowBanner() : ads->HideBanner();
-        };
     });
 }
 
