@@ -1,5 +1,6 @@
 #include "services/VarnuMediation.h"
 
+
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -36,6 +37,9 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
+    };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
@@ -51,6 +55,7 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
+    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
 }
