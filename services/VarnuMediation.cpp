@@ -1,6 +1,5 @@
 #include "services/VarnuMediation.h"
 
-
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -11,6 +10,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
+#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -43,11 +43,19 @@ void VarnuMediation::Awake() {
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
+    Game::UIHelper::banner = [](bool on) {
+        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
+    };
+    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
+        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
+    };
 }
 
 void VarnuMediation::Start() {
     if (ins.Get() != this) return;
     Ads().SetClientSideCallbacks(true);
+    // The network loads its videos once initialised (a second call does nothing).
+    Ads().Init(Engine::Application::identifier());
     Subscribe();
     if (AdsAllowed()) LoadInterstitial();
     Utilities::MonoExtensions::DelayedInvoke(this, [this] { LoadBanner(BannerPosition::Bottom); }, 0.5f);
@@ -58,6 +66,8 @@ void VarnuMediation::OnDestroy() {
     Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
+    Game::UIHelper::banner = nullptr;
+    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {
