@@ -54,6 +54,8 @@ void VarnuMediation::Awake() {
 void VarnuMediation::Start() {
     if (ins.Get() != this) return;
     Ads().SetClientSideCallbacks(true);
+    // The network loads its videos once initialised (a second call does nothing).
+    Ads().Init(Engine::Application::identifier());
     Subscribe();
     if (AdsAllowed()) LoadInterstitial();
     Utilities::MonoExtensions::DelayedInvoke(this, [this] { LoadBanner(BannerPosition::Bottom); }, 0.5f);
