@@ -1,5 +1,6 @@
 #include "services/VarnuMediation.h"
 
+
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -10,7 +11,6 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
-#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -37,15 +37,12 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
+    };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
-    Game::UIHelper::banner = [](bool on) {
-        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
-    };
-    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
-        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
-    };
 }
 
 void VarnuMediation::Start() {
@@ -58,10 +55,9 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
+    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
-    Game::UIHelper::banner = nullptr;
-    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {

@@ -26,6 +26,7 @@
 #include "game/core/MnAudio.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
+#include "social/VarnuSocial.h"
 #include "game/core/MnQuality.h"
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
@@ -125,14 +126,23 @@ void BuildTerms() {
     canvas->SetActive(false);
     terms->termsOfServiceCanvas = canvas;
 }
+// The account client signs in once a run (the stored session, or a guest); every successful
+// sign-in is followed by the suspension check with the wallet's cash.
+void SignInToSocial() {
+    using Varnu::SocialApi::VarnuSocial;
+    bool fresh = VarnuSocial::Find() == nullptr;
+    auto* social = VarnuSocial::ins();
+    if (!social || !fresh) return;
+    VarnuSocial::OnLoginSuccess([] {
+        auto* facade = VarnuSocial::Find();
+        auto* wallet = Game::MnPlayer::Find();
+        if (facade) facade->BanControl(wallet ? wallet->playerSave.cash : 0);
+    });
+    social->Login(Varnu::SocialApi::Auth::Callback{});
+}
 } // namespace
 
-void RegisterStartScene() {
-    SceneManager::RegisterScene(kStart, "Start", [](Scene&) {
-        // A reset asked for before the last quit wipes everything before anything reads it.
-        Game::MnPlayer::ResetGame();
-        BuildBackdrop();
-
+void BuildLastingManagers() {
         // The debug log first, so the lines of the managers' creation reach its panel.
         auto* debug = BuildDebugPanel(false);
         auto* app = GameObject::Create("MnApplication")->AddComponent<Game::MnApplication>();
@@ -157,7 +167,16 @@ void RegisterStartScene() {
         BuildSceneManagers();
         BuildServiceObjects();
         BuildPopup();
+}
+
+void RegisterStartScene() {
+    SceneManager::RegisterScene(kStart, "Start", [](Scene&) {
+        // A reset asked for before the last quit wipes everything before anything reads it.
+        Game::MnPlayer::ResetGame();
+        BuildBackdrop();
+        BuildLastingManagers();
         BuildTerms();
+        SignInToSocial();
     });
 }
 
