@@ -11,7 +11,6 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
-#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -44,12 +43,6 @@ void VarnuMediation::Awake() {
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
-    Game::UIHelper::banner = [](bool on) {
-        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
-    };
-    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
-        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
-    };
 }
 
 void VarnuMediation::Start() {
@@ -65,8 +58,6 @@ void VarnuMediation::OnDestroy() {
     Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
-    Game::UIHelper::banner = nullptr;
-    Game::UIHelper::showRewarded = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {

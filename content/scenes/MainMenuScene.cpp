@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/QualityTiers.h"
 #include "content/Content.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
@@ -221,6 +222,7 @@ void BuildNewsLine() {
 void RegisterMainMenuScene() {
     SceneManager::RegisterScene(kMenuExtras, "MenuExtras", [](Scene&) {});
     SceneManager::RegisterScene(kMainMenu, "MainMenu", [](Scene&) {
+        BuildQualityTiers();
         auto* settings = Utilities::SettingsManager::ins();
         BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
         BuildLoader();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/store/StorePopup.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
 #include "content/ui/GeneratedSprites.h"
@@ -25,6 +26,8 @@
 #include "game/arena/UiOnlineProfile.h"
 #include "game/core/BackButton.h"
 #include "game/core/ToggleObjects.h"
+#include "game/frontend/BtnSelect.h"
+#include "game/core/MnPlayer.h"
 #include "game/frontend/FlagButton.h"
 #include "game/frontend/FlagGrid.h"
 #include "game/frontend/GiftCounter.h"
@@ -73,6 +76,19 @@ UI::RichText* Title(GameObject* screen, const std::string& key) {
     t->color = Colors::accent;
     return t;
 }
+
+// The layout buttons mark the saved side.
+class LayoutMarks : public Component {
+    ROADVEX_TYPE(LayoutMarks)
+public:
+    std::vector<std::pair<std::string, Ref<Game::UI::BtnSelect>>> sides;
+    void Update() override {
+        auto* wallet = Game::MnPlayer::Find();
+        if (!wallet) return;
+        for (auto& [side, mark] : sides)
+            if (mark) mark->Select(wallet->playerSave.layout == side);
+    }
+};
 
 // The waiting screen's count, read from the room every frame.
 class RoomTimerLabel : public Component {
@@ -335,12 +351,19 @@ void BuildSettings(Game::MnUiMain* m, GameObject* canvas) {
         if (c && w->control) c->SetControlType(w->control->stringValue());
     });
     row("Layout", -70);
+    auto* marks = card->AddComponent<LayoutMarks>();
     for (auto [side, x] : {std::pair{"Left", -20.0f}, std::pair{"Right", 140.0f}}) {
         std::string s = side;
-        Btn("btn_Settings_" + s, card, s, {x, -70}, {150, 44}, [w, c, s] {
+        auto* b = Btn("btn_Settings_" + s, card, s, {x, -70}, {150, 44}, [w, c, s] {
             if (c) c->SetLayout(s);
             if (w) w->Layout();
         }, Colors::panelLight);
+        auto* mark = Node("img_Settings_" + s + "Selected", b->gameObject(), {0, 0}, {150, 44});
+        Panel(mark, Colors::accent, "Outline")->raycastTarget = false;
+        auto* select = b->gameObject()->AddComponent<Game::UI::BtnSelect>();
+        select->active = mark;
+        select->btnSelect = b;
+        marks->sides.emplace_back(s, select);
     }
     row("Quality", -130);
     window->quality = Dropdown("dd_Settings_Quality", card, {"Low", "Medium", "High"}, {60, -130}, 260);
@@ -463,7 +486,7 @@ void BuildPopups(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* store = Popup("pop_Store", area);
     m->refPopupStore = store;
-    LocalizedLabel("lbl_Store_Soon", store, "StoreSoon", 24, {0, 0}, {600, 60});
+    BuildStorePopup(store);
     auto* offer = Popup("pop_Offer", area);
     m->refPopupOffer = offer;
     LocalizedLabel("lbl_Offer_Soon", offer, "StoreSoon", 24, {0, 0}, {600, 60});

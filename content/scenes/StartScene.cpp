@@ -26,6 +26,7 @@
 #include "game/core/MnAudio.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
+#include "social/VarnuSocial.h"
 #include "game/core/MnQuality.h"
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrl.h"
@@ -125,6 +126,20 @@ void BuildTerms() {
     canvas->SetActive(false);
     terms->termsOfServiceCanvas = canvas;
 }
+// The account client signs in once a run (the stored session, or a guest); every successful
+// sign-in is followed by the suspension check with the wallet's cash.
+void SignInToSocial() {
+    using Varnu::SocialApi::VarnuSocial;
+    bool fresh = VarnuSocial::Find() == nullptr;
+    auto* social = VarnuSocial::ins();
+    if (!social || !fresh) return;
+    VarnuSocial::OnLoginSuccess([] {
+        auto* facade = VarnuSocial::Find();
+        auto* wallet = Game::MnPlayer::Find();
+        if (facade) facade->BanControl(wallet ? wallet->playerSave.cash : 0);
+    });
+    social->Login(Varnu::SocialApi::Auth::Callback{});
+}
 } // namespace
 
 void BuildLastingManagers() {
@@ -161,6 +176,7 @@ void RegisterStartScene() {
         BuildBackdrop();
         BuildLastingManagers();
         BuildTerms();
+        SignInToSocial();
     });
 }
 

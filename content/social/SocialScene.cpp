@@ -81,6 +81,10 @@ void BuildAuthPanel(GameObject* canvas) {
     auth->txtLoginName = Field("txtLoginName", panel, "Name", -188);
     auth->txtLoginBirthday = Field("txtLoginBirthday", panel, "Birthday", -206);
     auth->txtLoginGender = Field("txtLoginGender", panel, "Gender", -224);
+    // Addresses and names run longer than the kit's default limit.
+    for (auto* f : {auth->inputRegisterEmail.Get(), auth->inputRegisterUserName.Get(), auth->inputRegisterPass.Get(),
+                    auth->inputLoginEmail.Get(), auth->inputLoginPass.Get()})
+        f->characterLimit = 254;
     Ref<SocialApiAuth> ref(auth);
     auto wire = [&](const char* name, const char* caption, float x, void (SocialApiAuth::*action)()) {
         SocialOverlays::Button(name, panel, caption, {x, -258}, {110, 40})->onClick.AddListener(auth, [ref, action] {

@@ -17,6 +17,9 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/frontend/MnGarage.h"
+#include "game/frontend/MnUiGarage.h"
+#include "game/frontend/UIStore.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
 #include "game/race/MnUiScore.h"
@@ -134,6 +137,11 @@ void UIHelper::NotEnoughGold() {
 
 void UIHelper::MainMenuButton() {
     MnDebug::Log("MainMenuButton");
+    // Leaving the garage drops any unpaid preview.
+    if (auto* garage = MnUiGarage::Find()) {
+        garage->DisableAll();
+        if (auto* g = MnGarage::Find()) g->ResetSelection();
+    }
     SetMainMenu();
 }
 
@@ -221,7 +229,13 @@ void UIHelper::FlagsMenu() {
 }
 
 // The store and the games service come later: these only say so.
-void UIHelper::StoreButton() { MnDebug::Log("StoreButton"); }
+void UIHelper::StoreButton() {
+    MnDebug::Log("StoreButton");
+    PopupArea("Store", &MnUiMain::refPopupStore);
+    // Amounts and prices are filled each time the store opens.
+    auto* m = Main();
+    if (auto* screen = m && m->refPopupStore ? m->refPopupStore->GetComponent<UIStore>() : nullptr) screen->Prepare();
+}
 void UIHelper::OfferMenu() { MnDebug::Log("OfferMenu"); }
 void UIHelper::LoginButton() { MnDebug::Log("LoginButton"); }
 void UIHelper::FacebookButton() { MnDebug::Log("FacebookButton"); }
@@ -231,6 +245,7 @@ void UIHelper::GarageButton() {
     MnDebug::Log("GarageButton");
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral);
+    if (auto* garage = MnUiGarage::Find()) garage->OpenGarage();
 }
 
 void UIHelper::OtherGamesButton() {
@@ -251,11 +266,9 @@ void UIHelper::GiftReceived() {
 }
 
 void UIHelper::RestorePurchases() {
-    auto* popup = MnPopup::Find();
-    if (!popup) return;
-    popup->ShowMessage(Engine::Localization::Get("Store"), Engine::Localization::Get("Waiting"));
-    // No store yet: the outcome never comes, so the message goes again.
-    if (!StoreManager::selectedStore) popup->DisableAll();
+    // The outcome shows once, when the store has finished restoring; nothing is claimed up front.
+    if (auto* store = StoreManager::store()) store->RestorePurchases();
+    else MnDebug::Log("RestorePurchases: no store");
 }
 
 void UIHelper::HomeButton() {

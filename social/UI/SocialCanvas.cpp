@@ -1,8 +1,12 @@
 #include "social/UI/SocialCanvas.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Atlases.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyBinding.h"
@@ -161,6 +165,14 @@ Engine::Routine SocialCanvas::MessageInfo(std::string title, std::string message
         if (auto* s = canvas_MessageInfo->GetComponent<CanvasSlider>()) s->Animate(CanvasSlider::SlideFrom::Top);
     co_await Engine::WaitForSecondsRealtime(4);
     if (self) CanvasStatus(self->canvas_MessageInfo.Get(), false);
+}
+
+void SocialCanvas::GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded) {
+    bool key = countryCode.size() >= 2 && countryCode.size() <= 3 &&
+               std::all_of(countryCode.begin(), countryCode.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
+    Engine::UI::SpritePtr flag = key ? Engine::UI::Atlases::FindSprite("Flags/" + countryCode) : nullptr;
+    if (!flag) flag = Engine::UI::Atlases::FindSprite("Flags/_Default");
+    if (flag && onLoaded) onLoaded(flag);
 }
 
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {

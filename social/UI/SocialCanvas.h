@@ -42,6 +42,10 @@ public:
     static int AvatarIndex(int userId, int avatarCount);
     Engine::UI::SpritePtr AvatarFor(int userId) const;
 
+    // The flag picture of a country code from the "Flags" atlas; an unknown or malformed code
+    // gets "_Default" (codes are keys, never paths). No picture at all ends without a call.
+    static void GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded);
+
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();
 };

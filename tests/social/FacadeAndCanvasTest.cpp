@@ -207,6 +207,18 @@ TEST_F(CanvasTest, AvatarRuleSkipsTheLastPicture) {
     EXPECT_EQ(ui()->AvatarFor(107), ui()->userAvatars[0]);
 }
 
+TEST_F(CanvasTest, FlagsAreCatalogueKeysAndUnknownCodesGetTheDefault) {
+    auto flag = [](const std::string& code) {
+        Engine::UI::SpritePtr got;
+        SocialCanvas::GetFlagImage(code, [&](Engine::UI::SpritePtr s) { got = s; });
+        return got ? got->name : std::string("<none>");
+    };
+    EXPECT_EQ(flag("QQQ"), "_Default");
+    EXPECT_EQ(flag("../UI/Rounded"), "_Default");
+    EXPECT_EQ(flag(""), "_Default");
+    EXPECT_EQ(flag("TUR"), "TUR");
+}
+
 TEST_F(CanvasTest, HidingFadesOutAndShowingAgainBeforeTheEndKeepsItUp) {
     auto box = ui()->canvas_MessageBox;
     ui()->MessageBox(true, "Hello");

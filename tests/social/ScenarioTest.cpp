@@ -21,29 +21,13 @@ using namespace Varnu::SocialApi;
 
 namespace {
 
-std::filesystem::path SeedFile() { return std::filesystem::path(ROADVEX_ASSETS_DIR) / "../tools/account-server/seed.json"; }
-
-class ScenarioTest : public SocialTest::SocialTestBase {
+class ScenarioTest : public SocialTest::AccountServerTest {
 protected:
-    static void SetUpTestSuite() {
-        AccountService::ServerConfig config;
-        config.seedFile = SeedFile();
-        config.log = [](const std::string&) {};
-        server = std::make_unique<AccountService::AccountServer>(config);
-    }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override {
-        SocialTestBase::SetUp();
-        Engine::Net::WebClient::Main().SetCaBundle(server->CaFile());
-        Settings::SetOverride(SocialTest::SettingsFor(server->Host(), "roadvex-dev", "local-development-secret", "roadvex"));
+        AccountServerTest::SetUp();
         Content::SocialOverlays::Install();
         social = VarnuSocial::ins();
         ASSERT_NE(social, nullptr);
-    }
-    void TearDown() override {
-        Engine::Net::WebClient::Main().SetCaBundle({});
-        SocialTestBase::TearDown();
     }
 
     // Runs one facade call to its callback.
@@ -71,10 +55,8 @@ protected:
         Await<StatusResponse>([&](auto cb) { social->LogOut(cb); });
     }
 
-    static std::unique_ptr<AccountService::AccountServer> server;
     VarnuSocial* social = nullptr;
 };
-std::unique_ptr<AccountService::AccountServer> ScenarioTest::server;
 
 int counter = 0;
 std::string Unique(const std::string& stem) { return stem + std::to_string(++counter) + "x" + std::to_string(::getpid()); }

@@ -10,6 +10,10 @@
 #include "social/Settings.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
+#include "tools/account-server/AccountServer.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace SocialTest {
 
@@ -46,6 +50,28 @@ protected:
         return done();
     }
     std::unique_ptr<RoadvexTest::TempDataFolder> data_;
+};
+
+// Tests against the local account server: one server per suite, the client pointed at it.
+class AccountServerTest : public SocialTestBase {
+protected:
+    static void SetUpTestSuite() {
+        AccountService::ServerConfig config;
+        config.seedFile = std::filesystem::path(ROADVEX_ASSETS_DIR) / "../tools/account-server/seed.json";
+        config.log = [](const std::string&) {};
+        server = std::make_unique<AccountService::AccountServer>(config);
+    }
+    static void TearDownTestSuite() { server.reset(); }
+    void SetUp() override {
+        SocialTestBase::SetUp();
+        Engine::Net::WebClient::Main().SetCaBundle(server->CaFile());
+        Varnu::SocialApi::Settings::SetOverride(SettingsFor(server->Host(), "roadvex-dev", "local-development-secret", "roadvex"));
+    }
+    void TearDown() override {
+        Engine::Net::WebClient::Main().SetCaBundle({});
+        SocialTestBase::TearDown();
+    }
+    static inline std::unique_ptr<AccountService::AccountServer> server;
 };
 
 } // namespace SocialTest

@@ -327,4 +327,20 @@ TEST_F(CareerBoardTest, AContinueWithoutAGhostEffectStillUnpauses) {
     EXPECT_TRUE(log.Contains("no ghost time"));
 }
 
+TEST_F(CareerBoardTest, TheLabelsShowTheNextMissionAndAnOfferTakenHidesItsButtons) {
+    menu->maxLevelLb = GameObject::Create("Level")->AddComponent<UI::TextGraphic>();
+    menu->offerButtons = {Ref<GameObject>(GameObject::Create("Offer1")), Ref<GameObject>(GameObject::Create("Offer2"))};
+    menu->playNowButton = GameObject::Create("PlayNow");
+    menu->playNowButton->transform()->SetLocalPosition({30, -200, 0});
+    menu->UpdateAll();
+    EXPECT_EQ(menu->maxLevelLb->text(), "1") << "a new player's next mission";
+    EXPECT_TRUE(menu->offerButtons[0]->activeSelf());
+    Player::ins().Offer = true;
+    menu->UpdateAll();
+    EXPECT_FALSE(menu->offerButtons[0]->activeSelf());
+    EXPECT_FALSE(menu->offerButtons[1]->activeSelf());
+    EXPECT_EQ(menu->playNowButton->transform()->localPosition().y, 60);
+    EXPECT_EQ(menu->playNowButton->transform()->localPosition().x, 30);
+}
+
 } // namespace

@@ -1,0 +1,111 @@
+// The account client's costs: a signed register URL, reading a reply of 100 friends, and a
+// signed GET to the local account server on loopback (TLS, a new connection each). Goals: 5 us,
+// 200 us and a 5 ms median.
+#include <benchmark/benchmark.h>
+
+#include "BenchDataFolder.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebClient.h"
+#include "engine/net/Uri.h"
+#include "social/Requests.h"
+#include "social/Settings.h"
+#include "tools/account-server/AccountServer.h"
+
+using namespace Varnu::SocialApi;
+
+namespace {
+
+Settings Local(const std::string& host) {
+    Settings s;
+    s.serverURL = host;
+    s.clientAndroidID = "roadvex-dev";
+    s.clientSecretAndroid = "local-development-secret";
+    s.gameCode = "roadvex";
+    return s;
+}
+
+void BM_CreateUrlSignedRegister(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    BenchDataFolder folder;
+    Engine::PlayerPrefs::SetString("social_device_id", "dev1");
+    Settings::SetOverride(Local("social.example.test"));
+    for (auto _ : state) {
+        Values v = {{"email", "a@x.com"}, {"user_name", "racer1"}, {"password", "pw1234"}, {"first_name", "Ada"},
+                    {"last_name", "Lee"}, {"birthday", "1990"}, {"gender", "female"}};
+        benchmark::DoNotOptimize(SocialBase::CreateUrl("register", SocialBase::HTTPMethod::POST, false, false, &v));
+    }
+    Settings::SetOverride(std::nullopt);
+}
+BENCHMARK(BM_CreateUrlSignedRegister);
+
+Engine::Net::WebResponse HundredFriends() {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (int i = 0; i < 100; ++i)
+        items.push_back({{"user_id", i}, {"user_name", "racer" + std::to_string(i)}, {"full_name", "Racer Number " + std::to_string(i)},
+                         {"gender", "female"}, {"email", "r" + std::to_string(i) + "@example.test"}, {"email_is_verified", true},
+                         {"first_name", "Racer"}, {"last_name", "Number"}, {"birthday", "1990"}, {"num_of_profile_likes", 3},
+                         {"num_of_feed_likes", 4}, {"is_suspended", false}, {"is_online", true}, {"country_code", "TR"}});
+    nlohmann::ordered_json reply = {{"status", true}, {"data", {{"items", items}, {"total_count", 100}}}};
+    Engine::Net::WebResponse response;
+    response.statusCode = 200;
+    response.body = reply.dump();
+    return response;
+}
+
+// The records alone, from the parsed reply (what the goal is about).
+void BM_ReadHundredFriends(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    StatusResponse status = SocialBase::GetStatusResponse(HundredFriends());
+    for (auto _ : state) {
+        MyFriendsResponse f;
+        Friendship::ReadMyFriends(f, status.json);
+        if (!f.friends || f.friends->size() != 100) state.SkipWithError("friends not read");
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BM_ReadHundredFriends)->Unit(benchmark::kMicrosecond);
+
+// The whole reply: the envelope's depth check and parse, then the records.
+void BM_ParseAndReadHundredFriends(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    auto response = HundredFriends();
+    for (auto _ : state) {
+        auto r = SocialBase::Read<MyFriendsResponse>(response, [](MyFriendsResponse& f, const OrderedJson& j) { Friendship::ReadMyFriends(f, j); });
+        if (!r.friends || r.friends->size() != 100) state.SkipWithError("friends not read");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_ParseAndReadHundredFriends)->Unit(benchmark::kMicrosecond);
+
+void BM_SignedGetOnLoopback(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    BenchDataFolder folder;
+    AccountService::ServerConfig config;
+    config.log = [](const std::string&) {};
+    AccountService::AccountServer server(config);
+    Settings::SetOverride(Local(server.Host()));
+    Engine::Net::WebClient client;
+    client.SetCaBundle(server.CaFile());
+    for (auto _ : state) {
+        Values v = {{"user_name", "nobody"}};
+        std::string url = SocialBase::CreateUrl("check-user-name", SocialBase::HTTPMethod::GET, false, false, &v);
+        for (auto& [k, value] : v) url += "&" + k + "=" + Engine::Net::Uri::Escape(value);
+        auto r = client.SendBlocking(Engine::Net::WebRequest::Get(url, 5));
+        if (!SocialBase::GetStatusResponse(r).isSuccess) state.SkipWithError("request failed");
+    }
+    Settings::SetOverride(std::nullopt);
+}
+BENCHMARK(BM_SignedGetOnLoopback)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", [](const std::vector<double>& v) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[s.size() / 2];
+});
+
+} // namespace
+
+BENCHMARK_MAIN();
