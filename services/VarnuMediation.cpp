@@ -11,6 +11,7 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/Player.h"
+#include "game/frontend/UIHelper.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
 #include "utilities/core/MonoExtensions.h"
@@ -37,12 +38,18 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
-    Game::UIHelper::showInterstitial = [] {
-        if (auto* m = ins.Get()) m->ShowInterstitial();
-    };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
+    Game::UIHelper::banner = [](bool on) {
+        if (auto* m = ins.Get()) on ? m->ShowBanner() : m->HideBanner();
+    };
+    Game::UIHelper::showRewarded = [](std::function<void()> reward) {
+        if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
+    };
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
+    };
 }
 
 void VarnuMediation::Start() {
@@ -55,9 +62,11 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
-    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
+    Game::UIHelper::banner = nullptr;
+    Game::UIHelper::showRewarded = nullptr;
+    Game::UIHelper::showInterstitial = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {
