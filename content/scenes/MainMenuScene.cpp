@@ -6,6 +6,7 @@
 #include "content/scenes/CoreSceneParts.h"
 #include "content/scenes/MenuScreens.h"
 #include "content/scenes/RegionNames.h"
+#include "content/scenes/garage/GarageScreen.h"
 #include "content/ui/MenuSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/Component.h"
@@ -32,6 +33,7 @@
 #include "game/core/ScriptOrder.h"
 #include "game/frontend/DailyBonus.h"
 #include "game/frontend/MnUiMain.h"
+#include "game/frontend/MnUiGarage.h"
 #include "game/frontend/OfferCounter.h"
 #include "game/frontend/TextSlider.h"
 #include "game/frontend/UIMenuManager.h"
@@ -182,10 +184,23 @@ void BuildAvatarPicker() {
     }, Colors::panelLight);
     overlay->SetActive(false);
 }
+
+// The backdrop canvas is screen-space and would cover the garage's preview car: it steps aside
+// while the garage screen is open.
+class GarageBackdrop : public Component {
+    ROADVEX_TYPE(GarageBackdrop)
+public:
+    Ref<GameObject> backdrop;
+    void LateUpdate() override {
+        auto* garage = Game::MnUiGarage::Find();
+        bool open = garage && garage->refGarage && garage->refGarage->activeInHierarchy();
+        if (backdrop && backdrop->activeSelf() == open) backdrop->SetActive(!open);
+    }
+};
 } // namespace
 
 // The scene's own backdrop: the menu's screens draw over it, a race has none.
-void BuildBackdrop() {
+GameObject* BuildBackdrop() {
     auto* canvas = Canvas("Menu Backdrop", -10);
     Panel(Node("Background", canvas, {0, 0}, {1280, 720}), Colors::background, "");
     auto* picture = Node("img_Backdrop_Scene", canvas, {0, 0}, {1280, 720})->AddComponent<UI::Image>();
@@ -193,6 +208,7 @@ void BuildBackdrop() {
     picture->color = Color(1, 1, 1, 0.22f);
     picture->raycastTarget = false;
     Panel(Node("img_Backdrop_Shade", canvas, {0, -200}, {1280, 320}), Color(0.05f, 0.06f, 0.08f, 0.6f), "Shade")->raycastTarget = false;
+    return canvas;
 }
 
 // The news line at the bottom: each copy slides right to left with its own tween.
@@ -235,7 +251,11 @@ void RegisterMainMenuScene() {
         std::vector<int> bodies;
         for (int id = 0; id < std::max(1, Game::MnAssets::ins()->CarCount()); ++id) bodies.push_back(id);
         RegisterMenuSprites(scenes, bodies);
-        BuildBackdrop();
+        auto* backdrop = BuildBackdrop();
+        // The garage with its preview car and camera; UIHelper::GarageButton opens it.
+        BuildGarageStage();
+        auto garage = BuildGarage({});
+        garage.ui->gameObject()->AddComponent<GarageBackdrop>()->backdrop = backdrop;
 
         // The menu's widgets take touches through its UI camera.
         auto* uiCamera = GameObject::Create("Menu UI Camera")->AddComponent<UI::UICamera>();

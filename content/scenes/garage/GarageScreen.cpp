@@ -133,6 +133,24 @@ void RegisterButtonPrefabs() {
 
 } // namespace
 
+void BuildGarageStage() {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->fieldOfView = 50;
+    camGo->AddComponent<CameraBrain>();
+    // Front three-quarter view, the car in the space above the sub-menus.
+    camGo->transform()->SetPosition({1.5f, 0.75f, 1.9f});
+    camGo->transform()->LookAt({0.15f, -0.2f, 0});
+    auto floor = Material::Create("Standard");
+    floor->SetMainColor(Color(0.32f, 0.33f, 0.36f, 1));
+    MeshRenderer::Attach(GameObject::Create("Garage Floor"), MeshBuilder::Box(Vector3(12, 0.02f, 12)), floor)
+        ->transform()->SetPosition({0, -0.01f, 0});
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->type = LightType::Directional;
+    sun->transform()->SetEulerAngles({50, 30, 0});
+}
+
 GarageHandles BuildGarage(const GarageOptions& options) {
     GarageHandles h;
     Cars::InstallCatalogue();
@@ -247,21 +265,7 @@ void RegisterGarageScene() {
     RegisterButtonPrefabs();
     SceneManager::RegisterScene(kGarage, "Garage", [](Scene&) {
         BuildQualityTiers();
-        auto* camGo = GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        auto* cam = camGo->AddComponent<Camera>();
-        cam->fieldOfView = 50;
-        camGo->AddComponent<CameraBrain>();
-        // Front three-quarter view, the car in the space above the sub-menus.
-        camGo->transform()->SetPosition({1.5f, 0.75f, 1.9f});
-        camGo->transform()->LookAt({0.15f, -0.2f, 0});
-        auto floor = Material::Create("Standard");
-        floor->SetMainColor(Color(0.32f, 0.33f, 0.36f, 1));
-        MeshRenderer::Attach(GameObject::Create("Garage Floor"), MeshBuilder::Box(Vector3(12, 0.02f, 12)), floor)
-            ->transform()->SetPosition({0, -0.01f, 0});
-        auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
-        sun->type = LightType::Directional;
-        sun->transform()->SetEulerAngles({50, 30, 0});
+        BuildGarageStage();
         auto* popup = GameObject::Create("Popup")->AddComponent<Game::MnPopup>();
         (void)popup;
         auto h = BuildGarage({.carPosition = {0, 0, 0}, .openGarage = true});

@@ -25,6 +25,9 @@ struct GarageHandles {
     Engine::GameObject* screen = nullptr;
 };
 
+// The 3D side for a scene that has none: the main camera on the preview car at the origin, a
+// floor and a sun. Comes before BuildGarage, which takes the main camera as the menu camera.
+void BuildGarageStage();
 GarageHandles BuildGarage(const GarageOptions& options);
 void RegisterGarageScene();
 
