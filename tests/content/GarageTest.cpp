@@ -170,18 +170,18 @@ TEST_F(GarageTest, PriceAndLabelRows) {
 
     // Bars never pass full: the speed label stops at 300 km/h.
     auto& temp = MnAssets::ins()->tempCarSave;
-    temp.id = 4;
-    temp.upgrades = std::vector<float>{1.5f, 0, 0};
     temp.curNos = 0.5f;
-    garage.ui->powersPanel->Set();
-    auto* body = dynamic_cast<AssetBody*>(Part(0, 4));
-    float fill = std::min(1.0f, body->perfInfos[0].value + 0.15f);
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "%.0f Km/h", double(fill * 300));
-    EXPECT_EQ(garage.ui->powersPanel->labels[0]->text(), expected);
-    temp.upgrades = std::vector<float>{1.5f, 0, 0};
-    body->perfInfos[0].value = 0.95f;
-    garage.ui->powersPanel->Set();
+    for (uint8_t id : {3, 4}) {
+        temp.id = id;
+        temp.upgrades = std::vector<float>{1.5f, 0, 0};
+        garage.ui->powersPanel->Set();
+        float fill = std::min(1.0f, dynamic_cast<AssetBody*>(Part(0, id))->perfInfos[0].value + 0.15f);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.0f Km/h", double(fill * 300));
+        EXPECT_EQ(garage.ui->powersPanel->labels[0]->text(), expected) << int(id);
+    }
+    // The catalogue's fastest body passes full with its upgrades.
+    EXPECT_GT(dynamic_cast<AssetBody*>(Part(0, 4))->perfInfos[0].value + 0.15f, 1.0f);
     EXPECT_EQ(garage.ui->powersPanel->labels[0]->text(), "300 Km/h");
     EXPECT_EQ(garage.ui->powersPanel->labelNos->text(), "50.0");
 }

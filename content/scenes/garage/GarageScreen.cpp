@@ -245,7 +245,7 @@ GarageHandles BuildGarage(const GarageOptions& options) {
     ui->giftLabel = Label("Text", gift, "", 20, {0, 0}, {300, 40}, UI::TextAnchor::MiddleCenter, Colors::warning);
 
     // The performance panel on the left.
-    auto* powersGo = Node("PowersPanel", screen, {-470, 150}, {320, 260});
+    auto* powersGo = Node("PowersPanel", screen, {-470, 80}, {320, 260});
     Panel(powersGo, Colors::panel);
     auto* powers = powersGo->AddComponent<Game::PowersPanel>();
     powers->infos.emplace_back(Label("CarName", powersGo, "", 26, {0, 100}, {300, 36}, UI::TextAnchor::MiddleCenter, Colors::accent));
