@@ -4,6 +4,7 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
 #include "content/scenes/CarTestScene.h"
+#include "content/race/RaceScene.h"
 #include "content/scenes/CabinTestScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterCabinTestScene();
     RegisterMainMenuScene();
     RegisterCoreDemoScene();
+    RegisterRaceScenes();
     RegisterSocialScene();
     RegisterGarageScene();
 }

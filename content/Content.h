@@ -8,6 +8,8 @@ enum BuildIndex {
     kStart = 0,
     kLoading = 1,
     kMainMenu = 2,
+    kHighwayDay = 10,
+    kHighwayNight = 11,
     kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
     kTaskRunnerScene = 55,
@@ -20,6 +22,7 @@ enum BuildIndex {
     kSocial = 66,
     kCarTest = 70,
     kCarDrive = 71,
+    kRaceBoot = 80,
     kCabinTest = 72,
     kGarage = 73,
 };

@@ -19,8 +19,10 @@
 #include "game/core/MnPopup.h"
 #include "game/core/Player.h"
 #include "game/core/TermsOfService.h"
+#include "services/FB.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
+#include "social/VarnuSocial.h"
 #include "utilities/core/MonoExtensions.h"
 
 namespace Services {
@@ -447,6 +449,53 @@ void SocialManager::RateApp() {
                 Debug::Log(std::string("Error: ") + Engine::Sdk::ReviewErrorCodeName(launched));
         });
     });
+}
+
+namespace {
+bool Messaging() {
+    auto* s = Settings();
+    return s && s->fireBaseMessagging;
+}
+} // namespace
+
+void SocialManager::LoginVarnuSocial() {
+    auto* social = Varnu::SocialApi::VarnuSocial::ins();
+    if (!social || social->isAuthenticated) return;
+    std::weak_ptr<int> life = life_;
+    auto handler = [this, life](const Varnu::SocialApi::AuthResponse& response) {
+        if (life.expired() || !response.status.isSuccess || response.user.email.empty()) return;
+        Game::Player::ins().SocialMail = response.user.email;
+        Game::Player::Save(false, false);
+        if (!Messaging()) return;
+        if (auto* m = FB::Mesagging("SocialManager")) {
+            m->Subscribe(std::to_string(response.user.user_id));
+            m->onMessageReceived.AddListener(this, [this](std::string title, std::string text) { OnMessageReceived(title, text); });
+        }
+        // The friends screen's send and accept events come with the social screens.
+    };
+    // The record never keeps a password, so the stored session is resumed.
+    social->Login(handler);
+}
+
+void SocialManager::OnMessageReceived(const std::string& title, const std::string& text) {
+    if (auto* social = Varnu::SocialApi::VarnuSocial::Find())
+        social->ShowMessageInfo(title, text, [] {
+            if (auto* s = Varnu::SocialApi::VarnuSocial::Find()) s->ShowFriends(1);
+        });
+}
+
+void SocialManager::SendAddMessage(int userId) {
+    auto* social = Varnu::SocialApi::VarnuSocial::Find();
+    if (!Messaging() || !social) return;
+    if (auto* m = FB::Mesagging("SocialManager"))
+        m->Send(std::to_string(userId), "Friend Request", social->user.user_name + " send you friend request");
+}
+
+void SocialManager::SendAcceptMessage(int userId) {
+    auto* social = Varnu::SocialApi::VarnuSocial::Find();
+    if (!Messaging() || !social) return;
+    if (auto* m = FB::Mesagging("SocialManager"))
+        m->Send(std::to_string(userId), "Accept Request", social->user.user_name + " accept your friend request");
 }
 
 } // namespace Services

@@ -55,6 +55,12 @@ public:
     int64_t GetMyScore() const { return myScore; }
     void RateApp();
     void RateApp(float delay);
+    // Signs in to the account service (the stored session or a guest) and connects the
+    // friend-request notices to the messaging wrapper.
+    void LoginVarnuSocial();
+    void OnMessageReceived(const std::string& title, const std::string& text);
+    void SendAddMessage(int userId);
+    void SendAcceptMessage(int userId);
 
     void FetchAllSavedGames();
     void ReadSavedGame(const std::string& saveName);

@@ -37,6 +37,9 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
+    };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
@@ -51,6 +54,8 @@ void VarnuMediation::Awake() {
 void VarnuMediation::Start() {
     if (ins.Get() != this) return;
     Ads().SetClientSideCallbacks(true);
+    // The network loads its videos once initialised (a second call does nothing).
+    Ads().Init(Engine::Application::identifier());
     Subscribe();
     if (AdsAllowed()) LoadInterstitial();
     Utilities::MonoExtensions::DelayedInvoke(this, [this] { LoadBanner(BannerPosition::Bottom); }, 0.5f);
@@ -58,6 +63,7 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
+    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
     Game::UIHelper::banner = nullptr;

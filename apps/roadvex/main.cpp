@@ -12,6 +12,10 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "content/autoplay/AutoPilot.h"
+#include "content/race/LevelTables.h"
+#include "content/race/RaceScene.h"
+#include "engine/core/Random.h"
 #include "content/scenes/ShowroomScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Localization.h"
@@ -47,6 +51,11 @@ struct Options {
     std::string roomsServer;
     std::string roomsLink;
     std::string traceCars;
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    std::string mode = "Career";
+    int level = -1;
+    bool autoplay = false;
     std::string caBundle;
 };
 
@@ -67,6 +76,11 @@ void PrintHelp() {
         "                     the daily bonus and wait times count from it\n"
         "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
         "                     arena run does not outrun the rooms server)\n"
+        "  --seed S           seed the shared random engine (0 to 4294967295): one seed, one race\n"
+        "  --mode MODE        the race mode a race scene starts in: Career (default) or Endless\n"
+        "  --level N          the career level (an index of the level table) a race scene plays\n"
+        "  --autoplay         a bot drives the race to its result, prints one 'race: ...' line and\n"
+        "                     quits (exit 1 when the round does not start or end in time)\n"
         "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
         "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
         "                     (LOSS a chance from 0 to 1)\n"
@@ -143,6 +157,29 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value(a.c_str());
             if (!v) return exitCode = 2, false;
             (a == "--rooms-server" ? o.roomsServer : a == "--rooms-link" ? o.roomsLink : o.traceCars) = v;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return exitCode = 2, false;
+            long long n = 0;
+            if (!ParseNumber("--seed", v, 0, UINT32_MAX, n)) return exitCode = 2, false;
+            o.hasSeed = true;
+            o.seed = static_cast<uint32_t>(n);
+        } else if (a == "--mode") {
+            const char* v = value("--mode");
+            if (!v) return exitCode = 2, false;
+            o.mode = v;
+            if (o.mode != "Career" && o.mode != "Endless") {
+                std::fprintf(stderr, "roadvex: --mode wants Career or Endless, got '%s'\n", v);
+                return exitCode = 2, false;
+            }
+        } else if (a == "--level") {
+            const char* v = value("--level");
+            if (!v) return exitCode = 2, false;
+            long long n = 0;
+            if (!ParseNumber("--level", v, 0, 255, n)) return exitCode = 2, false;
+            o.level = static_cast<int>(n);
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--ca-bundle") {
             const char* v = value("--ca-bundle");
             if (!v) return exitCode = 2, false;
@@ -295,7 +332,24 @@ int main(int argc, char** argv) {
     // Every scene's labels read the table, the first scene's included.
     if (!Engine::Localization::LoadDefault()) std::fprintf(stderr, "roadvex: the localisation table did not load; texts show their keys\n");
 
-    bool ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
+    // Before anything loads, so the whole run draws from the seeded engine.
+    if (opt.hasSeed) Engine::Random::InitState(opt.seed);
+    if (opt.level >= 0 && opt.level >= Content::CareerLevelCount()) {
+        std::fprintf(stderr, "roadvex: --level %d is not in the level table (%d levels)\n", opt.level, Content::CareerLevelCount());
+        return 2;
+    }
+    if (!opt.scene.empty() && Engine::SceneManager::BuildIndexOf(opt.scene) < 0) {
+        std::fprintf(stderr, "roadvex: cannot start scene '%s': not in the build list\n", opt.scene.c_str());
+        return 2;
+    }
+    if (opt.autoplay && !Content::IsRaceScene(opt.scene)) {
+        std::fprintf(stderr, "roadvex: --autoplay needs a race scene (--scene HighwayDay or HighwayNight)\n");
+        return 2;
+    }
+    if (opt.autoplay) Content::Autoplay::Install();
+    bool ok = true;
+    if (Content::IsRaceScene(opt.scene)) Content::StartRace({opt.scene, opt.mode, opt.level});
+    else ok = opt.scene.empty() ? Engine::SceneManager::LoadScene(Content::kStart) : Engine::SceneManager::LoadScene(opt.scene);
     if (!ok) {
         std::fprintf(stderr, "roadvex: cannot start scene '%s'\n", opt.scene.c_str());
         return 1;
@@ -304,13 +358,19 @@ int main(int argc, char** argv) {
     if (!opt.input.empty()) Engine::InputScript::Play(std::move(script));
 
     auto wallStart = std::chrono::steady_clock::now();
-    bool endless = !windowed && opt.frames < 0;
+    bool endless = !windowed && opt.frames < 0 && !opt.autoplay;
     int frames = endless || opt.realtime ? RunPacedToRealTime(opt.frames) : Engine::Runtime::Run(opt.frames);
     // Running out of frames is a quit too: the managers save on it before the teardown.
     Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
     int rc = 0;
+    if (opt.autoplay) {
+        const auto& result = Content::Autoplay::Result();
+        if (result.finished) std::puts(result.line.c_str());
+        else std::puts("autoplay: the run ended before the race did (stage: frames)");
+        rc = result.finished ? result.exitCode : 1;
+    }
     if (offscreen) {
         // The offscreen driver never swaps, so the last frame is still in the buffer.
         if (frames == 0) Engine::Graphics::RenderFrame();

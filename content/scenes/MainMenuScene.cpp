@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/QualityTiers.h"
 #include "content/Content.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
@@ -39,7 +40,6 @@
 #include "engine/ui/Atlases.h"
 #include <algorithm>
 #include "services/SafeAreaHelper.h"
-#include "services/VarnuMediation.h"
 #include "game/frontend/UIHelper.h"
 #include "services/SettingsManager.h"
 
@@ -221,6 +221,7 @@ void BuildNewsLine() {
 void RegisterMainMenuScene() {
     SceneManager::RegisterScene(kMenuExtras, "MenuExtras", [](Scene&) {});
     SceneManager::RegisterScene(kMainMenu, "MainMenu", [](Scene&) {
+        BuildQualityTiers();
         auto* settings = Utilities::SettingsManager::ins();
         BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
         BuildLoader();
@@ -255,13 +256,6 @@ void RegisterMainMenuScene() {
                 offer->label = label->gameObject()->GetComponent<UI::TextGraphic>();
         BuildNewsLine();
         BuildAvatarPicker();
-        // The menu's adverts go through the mediation when it is there.
-        Game::UIHelper::showRewarded = [](std::function<void()> onReward) {
-            if (auto* ads = Services::VarnuMediation::ins.Get()) ads->ShowRewarded(std::move(onReward));
-        };
-        Game::UIHelper::banner = [](bool shown) {
-            if (auto* ads = Services::VarnuMediation::ins.Get()) shown ? ads->ShowBanner() : ads->HideBanner();
-        };
     });
 }
 

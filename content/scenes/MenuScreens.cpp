@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/store/StorePopup.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
 #include "content/ui/GeneratedSprites.h"
@@ -485,7 +486,7 @@ void BuildPopups(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* store = Popup("pop_Store", area);
     m->refPopupStore = store;
-    LocalizedLabel("lbl_Store_Soon", store, "StoreSoon", 24, {0, 0}, {600, 60});
+    BuildStorePopup(store);
     auto* offer = Popup("pop_Offer", area);
     m->refPopupOffer = offer;
     LocalizedLabel("lbl_Offer_Soon", offer, "StoreSoon", 24, {0, 0}, {600, 60});

@@ -1,6 +1,9 @@
 #include "content/scenes/ServiceObjects.h"
 
+#include "content/StoreHooks.h"
+
 #include "engine/core/GameObject.h"
+#include "game/frontend/StoreManager.h"
 #include "services/FB.h"
 #include "services/MnOneSignal.h"
 #include "services/PurchaseResults.h"
@@ -19,6 +22,8 @@ void BuildServiceObjects() {
     auto* purchases = GameObject::Create("MnPurchase");
     purchases->AddComponent<Services::MnPurchase>();
     purchases->AddComponent<Services::MnProducts>();
+    InstallStoreHooks();
+    Game::StoreManager::ins();  // lasting: it initialises the store and outlives the scenes
 }
 
 } // namespace Content

@@ -142,12 +142,7 @@ void SignInToSocial() {
 }
 } // namespace
 
-void RegisterStartScene() {
-    SceneManager::RegisterScene(kStart, "Start", [](Scene&) {
-        // A reset asked for before the last quit wipes everything before anything reads it.
-        Game::MnPlayer::ResetGame();
-        BuildBackdrop();
-
+void BuildLastingManagers() {
         // The debug log first, so the lines of the managers' creation reach its panel.
         auto* debug = BuildDebugPanel(false);
         auto* app = GameObject::Create("MnApplication")->AddComponent<Game::MnApplication>();
@@ -172,6 +167,14 @@ void RegisterStartScene() {
         BuildSceneManagers();
         BuildServiceObjects();
         BuildPopup();
+}
+
+void RegisterStartScene() {
+    SceneManager::RegisterScene(kStart, "Start", [](Scene&) {
+        // A reset asked for before the last quit wipes everything before anything reads it.
+        Game::MnPlayer::ResetGame();
+        BuildBackdrop();
+        BuildLastingManagers();
         BuildTerms();
         SignInToSocial();
     });

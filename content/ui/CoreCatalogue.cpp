@@ -36,6 +36,8 @@ std::shared_ptr<Game::AssetDataList> ColorCatalogue() {
         {13, Type::TrafficColor, Engine::Color(0.55f, 0.10f, 0.12f, 1), 0},
         {14, Type::TrafficColor, Engine::Color(0.14f, 0.26f, 0.52f, 1), 0},
         {15, Type::TrafficColor, Engine::Color(0.85f, 0.72f, 0.20f, 1), 0},
+        {16, Type::TrafficColor, Engine::Color(0.20f, 0.45f, 0.30f, 1), 0},
+        {17, Type::TrafficColor, Engine::Color(0.80f, 0.40f, 0.15f, 1), 0},
     };
     auto list = std::make_shared<Game::AssetDataList>();
     for (auto& r : rows) {

@@ -83,11 +83,9 @@ bool StoreManager::OwnsNoAds() {
     return false;
 }
 
-void StoreManager::WaitForSocial(std::function<void()> then) { StartCoroutine(WaitForSocialRoutine(std::move(then))); }
-
-Engine::Routine StoreManager::WaitForSocialRoutine(std::function<void()> then) {
-    if (!socialInitialized) Engine::Debug::Log("StoreManager: no games-service adapter; buying without waiting for it");
-    while (socialInitialized && !socialInitialized()) co_await Engine::NextFrame{};
+void StoreManager::WaitForSocial(std::function<void()> then) {
+    if (socialInitialized) return socialInitialized(std::move(then));
+    Engine::Debug::Log("StoreManager: no games-service adapter; buying without it");
     then();
 }
 

@@ -40,8 +40,9 @@ public:
         return s;
     }
 
-    // Adapter slots: games-service readiness and sign-in, analytics, purchase results, adverts.
-    static inline std::function<bool()> socialInitialized;
+    // Adapter slots: games-service readiness (runs the action once signed in, otherwise only
+    // starts the sign-in), analytics, purchase results, adverts.
+    static inline std::function<void(std::function<void()>)> socialInitialized;
     static inline std::function<bool()> socialSignedIn;
     static inline std::function<void(const std::string& parameter, const std::string& value)> storeSectionEvent;
     static inline std::function<void(const std::string& marketId)> nonConsumableSuccess;
@@ -60,7 +61,7 @@ public:
     // Grants a pending receipt after a second; the whole effect reaches the record in one save.
     void QueueGrant(const StoreProduct& product, const std::string& transactionId);
     int grantsWaiting() const { return grantsWaiting_; }
-    // Runs `then` once the games service reports itself ready.
+    // Runs `then` once the games service reports itself ready; signed out, it only starts the sign-in.
     void WaitForSocial(std::function<void()> then);
     // A second after a restore: the waiting message goes and the result is shown once.
     void ShowRestoreResult(bool success);
@@ -68,7 +69,6 @@ public:
 private:
     Engine::Routine GrantLater(StoreProduct product, std::string transactionId);
     void Grant(const StoreProduct& product, const std::string& transactionId);
-    Engine::Routine WaitForSocialRoutine(std::function<void()> then);
     Engine::Routine RestoreResultLater(bool success);
     int grantsWaiting_ = 0;
 };

@@ -17,8 +17,12 @@
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/StoreManager.h"
+#include "game/frontend/MnGarage.h"
+#include "game/frontend/MnUiGarage.h"
+#include "game/frontend/UIStore.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
+#include "game/race/MnUiScore.h"
 #include "utilities/core/Settings.h"
 #include "utilities/core/SettingsManagerBase.h"
 
@@ -31,6 +35,7 @@ const bool g_resetHooked = [] {
         UIHelper::OnBackButton = [] {};
         UIHelper::OnLastMenu = [] {};
         UIHelper::showRewarded = nullptr;
+        UIHelper::showInterstitial = nullptr;
         UIHelper::banner = nullptr;
         StoreManager::selectedStore.reset();
         MnUiMain::adCanvasShowed = false;
@@ -132,6 +137,11 @@ void UIHelper::NotEnoughGold() {
 
 void UIHelper::MainMenuButton() {
     MnDebug::Log("MainMenuButton");
+    // Leaving the garage drops any unpaid preview.
+    if (auto* garage = MnUiGarage::Find()) {
+        garage->DisableAll();
+        if (auto* g = MnGarage::Find()) g->ResetSelection();
+    }
     SetMainMenu();
 }
 
@@ -219,7 +229,13 @@ void UIHelper::FlagsMenu() {
 }
 
 // The store and the games service come later: these only say so.
-void UIHelper::StoreButton() { MnDebug::Log("StoreButton"); }
+void UIHelper::StoreButton() {
+    MnDebug::Log("StoreButton");
+    PopupArea("Store", &MnUiMain::refPopupStore);
+    // Amounts and prices are filled each time the store opens.
+    auto* m = Main();
+    if (auto* screen = m && m->refPopupStore ? m->refPopupStore->GetComponent<UIStore>() : nullptr) screen->Prepare();
+}
 void UIHelper::OfferMenu() { MnDebug::Log("OfferMenu"); }
 void UIHelper::LoginButton() { MnDebug::Log("LoginButton"); }
 void UIHelper::FacebookButton() { MnDebug::Log("FacebookButton"); }
@@ -229,6 +245,7 @@ void UIHelper::GarageButton() {
     MnDebug::Log("GarageButton");
     OnBackButton = [] { MainMenuButton(); };
     ShowScreens(&MnUiMain::refGeneral);
+    if (auto* garage = MnUiGarage::Find()) garage->OpenGarage();
 }
 
 void UIHelper::OtherGamesButton() {
@@ -249,11 +266,9 @@ void UIHelper::GiftReceived() {
 }
 
 void UIHelper::RestorePurchases() {
-    auto* popup = MnPopup::Find();
-    if (!popup) return;
-    popup->ShowMessage(Engine::Localization::Get("Store"), Engine::Localization::Get("Waiting"));
-    // No store yet: the outcome never comes, so the message goes again.
-    if (!StoreManager::selectedStore) popup->DisableAll();
+    // The outcome shows once, when the store has finished restoring; nothing is claimed up front.
+    if (auto* store = StoreManager::store()) store->RestorePurchases();
+    else MnDebug::Log("RestorePurchases: no store");
 }
 
 void UIHelper::HomeButton() {
@@ -309,8 +324,20 @@ void UIHelper::ContinueYesButton() {
     if (wallet && wallet->AddGold(-1, false, 0)) ContinueSucceed();
 }
 
-void UIHelper::ContinueNoButton() { MnDebug::Log("ContinueNoButton"); }
-void UIHelper::ContinueWatchButton() { MnDebug::Log("ContinueWatchButton"); }
+void UIHelper::ContinueNoButton() {
+    MnDebug::Log("ContinueNoButton");
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(false);
+}
+
+void UIHelper::ContinueWatchButton() {
+    MnDebug::Log("ContinueWatchButton");
+    Engine::Ref<UIHelper> self(this);
+    if (showRewarded) showRewarded([self] {
+        if (self) self->Invoke("ContinueSucceed", [self] {
+            if (self) self->ContinueSucceed();
+        }, 0.5f);
+    });
+}
 
 void UIHelper::ContinueSucceed() {
     MnDebug::Log("ContinueSucceed");
@@ -320,7 +347,7 @@ void UIHelper::ContinueSucceed() {
     auto* ghost = avatar ? avatar->GetComponentInChildren<GhostEffect>(true) : nullptr;
     if (ghost) ghost->SetGhostTime(2);
     else MnDebug::Log("ContinueSucceed: no ghost effect, no ghost time");
-    // The result screen's continue window closes with it once the result screen is in the race scenes.
+    if (auto* score = MnUiScore::Find()) score->CloseContinueWindow(true);
     MnTime::SetPause(false, false);
 }
 
@@ -329,11 +356,25 @@ void UIHelper::ScoreWindowWatch() {
     WatchVideo();
 }
 
-void UIHelper::WatchVideo() { StartCoroutine(WatchVideoTask()); }
+void UIHelper::WatchVideo() {
+    // On the result screen the video pays the wheel: the button goes on the frame of the press,
+    // the draw still waits for the swing's end, and the payment waits for the draw.
+    if (auto* score = MnUiScore::Find()) {
+        MnDebug::Log("WatchVideo");
+        if (score->rewardedAdsClicked) return;
+        score->rewardedAdsClicked = true;
+        if (score->adsButton) score->adsButton->SetActive(false);
+        if (showRewarded) showRewarded([] {
+            if (auto* s = MnUiScore::Find()) s->PayWheel();
+        });
+        return;
+    }
+    StartCoroutine(WatchVideoTask());
+}
 
 Engine::Routine UIHelper::WatchVideoTask() {
     MnDebug::Log("WatchVideo");
-    // The result screen's reward comes with the race scenes; from the menu a video pays 500.
+    // From the menu a video pays 500.
     co_await Engine::NextFrame();
     if (!showRewarded) co_return;
     Engine::Ref<UIHelper> self(this);

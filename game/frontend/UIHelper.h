@@ -15,6 +15,7 @@ public:
     static inline std::function<void()> OnLastMenu = [] {};
     // The ads mediation sits above the game; the scene wires these to it. Empty: no adverts.
     static inline std::function<void(std::function<void()> onReward)> showRewarded;
+    static inline std::function<void()> showInterstitial;  // the result screen's advert
     static inline std::function<void(bool shown)> banner;
 
     static void SetMainMenu();

@@ -100,3 +100,32 @@ TEST(RoadvexCommandLine, ADataFolderThatCannotHoldSavesStopsTheStartWithOneLine)
         EXPECT_NE(o.err.find("cannot keep saves in " + bad), std::string::npos) << o.err;
     }
 }
+
+TEST(RoadvexCommandLine, ABotRaceOnOneSeedPrintsTheSameLineInAnyProcessAndAnotherSeedDiffers) {
+    RoadvexTest::TempDataFolder a, b, c;
+    auto race = [](const RoadvexTest::TempDataFolder& d, const char* seed) {
+        return RunGame({"--headless", "--autoplay", "--scene", "HighwayDay", "--seed", seed, "--data-dir", d.Path().string()});
+    };
+    auto first = race(a, "7"), again = race(a, "7"), fresh = race(b, "7"), other = race(c, "8");
+    auto line = [](const Outcome& o) {
+        auto at = o.out.find("race: ");
+        return at == std::string::npos ? std::string() : o.out.substr(at, o.out.find('\n', at) - at);
+    };
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(line(first).rfind("race: Career level 0 Drive1KmIn0Secs won ", 0), 0u) << line(first);
+    EXPECT_EQ(line(again), line(first));
+    EXPECT_EQ(line(fresh), line(first));
+    EXPECT_EQ(other.exitCode, 0);
+    EXPECT_NE(line(other), line(first)) << "another seed, other traffic";
+}
+
+TEST(RoadvexCommandLine, ABadModeLevelOrSceneEndsWithOneLineAndExitTwo) {
+    RoadvexTest::TempDataFolder dir;
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--mode", "Arcade"}, {"--level", "99"}, {"--scene", "Nowhere"}}) {
+        std::vector<std::string> args{"--headless", "--data-dir", dir.Path().string(), "--frames", "1"};
+        args.insert(args.end(), bad.begin(), bad.end());
+        auto o = RunGame(args);
+        EXPECT_EQ(o.exitCode, 2) << bad[0];
+        EXPECT_EQ(Lines(o.err), 1u) << o.err;
+    }
+}

@@ -87,9 +87,9 @@ TEST_F(MenuClickThrough, ACareerLevelFromTheMainMenuToTheRaceLoadAndBackHome) {
     EXPECT_TRUE(log.Contains("LoadRacingLevel"));
     EXPECT_EQ(MnPhoton::ins()->maxPlayers, 1);
     EXPECT_FALSE(On(menu->refGeneral)) << "the menu steps aside for the race";
-    // No race scene is on the build list yet: the loader refuses it, and the race part of the
-    // walk (sync start, round, loss, result screen) waits for the race scenes.
-    EXPECT_TRUE(log.Contains("HighwayDay"));
+    // The race scene loads and hands itself to the menu.
+    Play({}, 9);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "HighwayDay");
 
     // The result screen's home button brings the menu back.
     log.Clear();

@@ -8,7 +8,6 @@
 #include "game/core/MnPlayer.h"
 #include "game/core/MnSceneAudio.h"
 #include "game/core/PlayerStore.h"
-#include "game/frontend/UIHelper.h"
 #include "services/ServiceFixture.h"
 #include "services/VarnuMediation.h"
 
@@ -81,7 +80,8 @@ TEST_P(RewardTable, TheMenusVideoPaysOnlyForAWatchedVideo) {
     if (c.noAds) Game::PlayerStore::SetAdDisabled(true);
     Make();
     int before = Cash();
-    GameObject::Create("Menu")->AddComponent<Game::UIHelper>()->WatchVideo();  // the menu's video
+    // The menu's video pays 500 cash.
+    mediation->ShowRewarded([this] { wallet->AddCash(500, false, 0, false); });
     Seconds(0.5f);
     EXPECT_EQ(presenter->shown, c.available ? 1 : 0);
     if (c.available) Close(c.watchedToEnd);

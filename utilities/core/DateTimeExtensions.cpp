@@ -1,5 +1,9 @@
 #include "utilities/core/DateTimeExtensions.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
+
 namespace Utilities {
 
 using Engine::DateTime;
@@ -54,6 +58,63 @@ DateTime DateTimeExtensions::FirstDayOfNextMonth(DateTime dt) { return MonthStar
 
 DateTime DateTimeExtensions::LastDayOfMonth(DateTime dt) {
     return DateTime(FirstDayOfNextMonth(dt).Ticks() - kDay, dt.Kind());
+}
+
+} // namespace Utilities
+
+namespace Utilities {
+
+namespace {
+
+struct ShortPatterns {
+    std::string_view culture, time, dateTime;
+};
+
+// Patterns use dd/d, MM/M, yyyy, HH, h, mm and tt (AM/PM).
+constexpr ShortPatterns kPatterns[] = {
+    {"", "HH:mm", "MM/dd/yyyy HH:mm"},  // invariant
+    {"tr-TR", "HH:mm", "dd.MM.yyyy HH:mm"},
+    {"en-GB", "HH:mm", "dd/MM/yyyy HH:mm"},
+    {"en-US", "h:mm tt", "M/d/yyyy h:mm tt"},
+    {"de-DE", "HH:mm", "dd.MM.yyyy HH:mm"},
+};
+
+std::string Apply(std::string_view pattern, const std::tm& t) {
+    std::string out;
+    auto two = [&](int v) {
+        out += static_cast<char>('0' + v / 10 % 10);
+        out += static_cast<char>('0' + v % 10);
+    };
+    for (size_t i = 0; i < pattern.size();) {
+        auto at = [&](std::string_view token) { return pattern.substr(i, token.size()) == token; };
+        int h12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+        if (at("yyyy")) out += std::to_string(t.tm_year + 1900), i += 4;
+        else if (at("dd")) two(t.tm_mday), i += 2;
+        else if (at("MM")) two(t.tm_mon + 1), i += 2;
+        else if (at("HH")) two(t.tm_hour), i += 2;
+        else if (at("mm")) two(t.tm_min), i += 2;
+        else if (at("tt")) out += t.tm_hour < 12 ? "AM" : "PM", i += 2;
+        else if (at("d")) out += std::to_string(t.tm_mday), i += 1;
+        else if (at("M")) out += std::to_string(t.tm_mon + 1), i += 1;
+        else if (at("h")) out += std::to_string(h12), i += 1;
+        else out += pattern[i], i += 1;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DateTimeExtensions::FormatShort(const std::tm& t, bool timeOnly, std::string_view culture) {
+    const ShortPatterns* found = &kPatterns[0];
+    bool known = culture.empty();
+    for (auto& p : kPatterns)
+        if (!culture.empty() && p.culture == culture) found = &p, known = true;
+    if (!known) {
+        static std::set<std::string, std::less<>> warned;
+        if (warned.insert(std::string(culture)).second)
+            Engine::Debug::LogWarning("DateTimeExtensions: unknown culture \"" + std::string(culture) + "\"; using the invariant patterns");
+    }
+    return Apply(timeOnly ? found->time : found->dateTime, t);
 }
 
 } // namespace Utilities

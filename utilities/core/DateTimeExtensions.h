@@ -1,5 +1,7 @@
 #pragma once
 // Boundaries of a date's week and month; the date's kind (local, UTC) is kept.
+#include <ctime>
+#include <string>
 #include <string_view>
 
 #include "engine/serialization/DateTime.h"
@@ -17,6 +19,10 @@ public:
     // Sunday 0 to Saturday 6.
     static int DayOfWeek(Engine::DateTime dt);
     static int FirstDayOfWeekIn(std::string_view culture);
+    // The culture's short time ("t") or short date and time ("g") pattern, formatted here
+    // without touching the process locale. An unknown culture gets the invariant patterns
+    // and one warning.
+    static std::string FormatShort(const std::tm& t, bool timeOnly, std::string_view culture);
 };
 
 } // namespace Utilities

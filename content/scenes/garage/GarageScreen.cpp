@@ -1,5 +1,8 @@
 #include "content/scenes/garage/GarageScreen.h"
 
+#include "content/QualityTiers.h"
+#include "content/scenes/store/StorePopup.h"
+
 #include "content/Content.h"
 #include "content/cars/CarCatalogue.h"
 #include "content/cars/CarFrame.h"
@@ -30,6 +33,8 @@
 #include "game/frontend/MnGarage.h"
 #include "game/frontend/MnUiGarage.h"
 #include "game/frontend/PowersPanel.h"
+#include "game/frontend/StoreManager.h"
+#include "game/frontend/UIStore.h"
 #include "game/race/BuilderAll.h"
 
 using namespace Engine;
@@ -241,6 +246,7 @@ GarageHandles BuildGarage(const GarageOptions& options) {
 void RegisterGarageScene() {
     RegisterButtonPrefabs();
     SceneManager::RegisterScene(kGarage, "Garage", [](Scene&) {
+        BuildQualityTiers();
         auto* camGo = GameObject::Create("Main Camera");
         camGo->SetTag("MainCamera");
         auto* cam = camGo->AddComponent<Camera>();
@@ -258,7 +264,19 @@ void RegisterGarageScene() {
         sun->transform()->SetEulerAngles({50, 30, 0});
         auto* popup = GameObject::Create("Popup")->AddComponent<Game::MnPopup>();
         (void)popup;
-        BuildGarage({.carPosition = {0, 0, 0}, .openGarage = true});
+        auto h = BuildGarage({.carPosition = {0, 0, 0}, .openGarage = true});
+        // The store popup over the garage, as the menu opens it.
+        Game::StoreManager::ins();
+        auto* popupGo = Node("pop_Store", h.screen->transform()->parent()->gameObject(), {0, 0}, {1100, 660});
+        Panel(popupGo, Colors::panel);
+        auto* store = BuildStorePopup(popupGo);
+        popupGo->SetActive(false);
+        Ref<Game::UIStore> storeRef(store);
+        Ref<GameObject> popupRef(popupGo);
+        TapButton("btn_Menu_Store", h.ui->refMain.Get(), "Store", {260, -300}, {220, 52}, [storeRef, popupRef] {
+            if (popupRef) popupRef->SetActive(true);
+            if (storeRef) storeRef->Prepare();
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "tests/game/environment/EnvironmentFixture.h"
 #include "game/core/MnTime.h"
+#include "game/arena/PhotonView.h"
 
 using namespace Engine;
 using namespace Game;
@@ -179,6 +180,54 @@ TEST_F(WeatherManagerTest, SetWeatherTakesAVariationIndexOnlyWhenItNamesOne) {
     auto last = weather->Weather;
     weather->rSetWeather(9, 0, false);  // no preset of that type
     EXPECT_EQ(weather->Weather, last);
+}
+
+} // namespace
+
+namespace {
+
+Rooms::RemoteCall Call(std::vector<Rooms::CallArgument> args) {
+    Rooms::RemoteCall c;
+    c.sender = 2;
+    c.viewId = Game::kViewWeather;
+    c.method = "rSetWeather";
+    c.args = std::move(args);
+    return c;
+}
+
+TEST_F(WeatherManagerTest, BadPeerCallsAreDroppedWithALine) {
+    Build(12, WeatherType::Sunny);
+    Frames(1);
+    weather->rSetWeather(2, 1, false);  // Storm
+    struct Case {
+        const char* what;
+        std::vector<Rooms::CallArgument> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"weather 0", {int32_t(0), int32_t(0), false}, "out of range"},
+        {"weather 5", {int32_t(5), int32_t(0), false}, "out of range"},
+        {"weather -1", {int32_t(-1), int32_t(0), false}, "out of range"},
+        {"wrong types", {std::string("2"), int32_t(0), false}, "expected (int, int, bool)"},
+        {"missing argument", {int32_t(2), int32_t(0)}, "expected (int, int, bool)"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        weather->OnRemoteSetWeather(Call(c.args));
+        EXPECT_EQ(log.Count(c.line), 1u) << c.what;
+        EXPECT_EQ(weather->Weather, WeatherType::Rainy) << c.what;
+        EXPECT_EQ(weather->Variation()->localization, "Storm") << c.what;
+    }
+    {
+        LogCapture log;
+        weather->OnRemoteSetWeather(Call({int32_t(3), int32_t(9), false}));  // index out of range: drawn
+        EXPECT_EQ(log.Count("out of range; drawing one"), 1u);
+        EXPECT_EQ(weather->Weather, WeatherType::Snowy);
+    }
+    weather->OnRemoteSetWeather(Call({int32_t(4), int32_t(1), true}));  // randomChange is the peer's to ask for, not to get
+    EXPECT_EQ(weather->Weather, WeatherType::Foggy);
+    EXPECT_EQ(weather->Variation()->localization, "Dust");
+    EXPECT_FALSE(weather->randomWeatherChange);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// The highway race with 60 live traffic cars made from the real templates, sensors included.
+// BM_RaceFrame: one frame holding one physics step (components' steps, simulation, notices);
+// goal at most 100 us. BM_HeadlessRace: the bot drives an endless round; goal at least 100
+// simulated seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "content/Content.h"
+#include "content/autoplay/AutoPilot.h"
+#include "content/race/RaceScene.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/DataFolder.h"
+#include "game/arena/MnArena.h"
+#include "game/arena/OnlineAvatar.h"
+#include "game/core/MnWorld.h"
+#include "game/race/TrafficCar.h"
+#include "game/race/TrafficSpawner.h"
+
+using namespace Engine;
+
+namespace {
+
+const char* kKinds[] = {"TrafficSedan", "TrafficHatchback", "TrafficVan", "TrafficTruck"};
+const float kLanes[] = {-1.05f, -0.35f, 0.35f, 1.05f};
+
+std::vector<Assets::AsyncOperationHandle<GameObject>> g_pending;
+
+// An endless round in action with the bot at the wheel.
+void StartEndless() {
+    Runtime::Reset();
+    DataFolder::SetPath("/tmp/roadvex-bench-race");
+    Content::RegisterAll();
+    Random::InitState(7);
+    g_pending.clear();
+    Content::Autoplay::Install(true, false);
+    Content::StartRace({"HighwayDay", "Endless", -1, std::nullopt});
+    while (!Game::MnArena::Find() || !Game::MnArena::Find()->isAction) Runtime::Step();
+}
+
+// Tops the road up to 60 live cars ahead of the racer through the loader, as the spawner
+// makes them, lanes taken in turn.
+void KeepSixty(int& next) {
+    auto* spawner = Game::TrafficSpawner::Find();
+    auto* arena = Game::MnArena::Find();
+    if (!spawner || !arena || !arena->myAvatar) return;
+    std::erase_if(g_pending, [&](auto& h) {
+        if (!h.IsDone()) return false;
+        if (auto go = h.Result()) spawner->spawnedVehicles.emplace_back(go->template GetComponent<Game::TrafficCar>());
+        return true;
+    });
+    auto* world = Game::MnWorld::ins()->transform();
+    Vector3 me = arena->myAvatar->transform()->position();
+    while (spawner->LiveVehicles() + static_cast<int>(g_pending.size()) < 60) {
+        int lane = next % 4;
+        Vector3 at(kLanes[lane], 0, me.z + 25 + (next * 7) % 150);
+        Quaternion turn = Quaternion::Euler(0, lane < 2 ? 180 : 0, 0);
+        g_pending.push_back(Assets::Addressables::InstantiateAsync(kKinds[next % 4], at, turn, world));
+        ++next;
+    }
+}
+
+void BM_RaceFrame(benchmark::State& state) {
+    StartEndless();
+    Time::SetFixedDeltaTime(Runtime::Options().frameInterval);  // one physics step a frame
+    int next = 0;
+    KeepSixty(next);
+    for (int i = 0; i < 30; ++i) Runtime::Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        KeepSixty(next);
+        state.ResumeTiming();
+        Runtime::Step();
+    }
+    state.counters["cars"] = Game::TrafficSpawner::Find()->LiveVehicles();
+    Runtime::Reset();
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessRace(benchmark::State& state) {
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        StartEndless();
+        int next = 0;
+        double t0 = Time::unscaledTimeAsDouble();
+        auto start = std::chrono::steady_clock::now();
+        while (Time::unscaledTimeAsDouble() - t0 < 60 && !Content::Autoplay::Result().finished) {
+            KeepSixty(next);
+            Runtime::Step();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += Time::unscaledTimeAsDouble() - t0;
+        Runtime::Reset();
+    }
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+}
+BENCHMARK(BM_HeadlessRace)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,457 @@
+#include "content/race/RaceScene.h"
+
+#include <array>
+
+#include "content/Content.h"
+#include "content/RaceLayers.h"
+#include "content/arena/ArenaObjects.h"
+#include "content/cars/CarCatalogue.h"
+#include "content/race/LevelTables.h"
+#include "content/race/RaceScreens.h"
+#include "content/scenes/StartScene.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/sky/Sky.h"
+#include "game/arena/ConstantSpawner.h"
+#include "game/arena/MnArena.h"
+#include "game/arena/MnPhoton.h"
+#include "game/arena/OnlineAvatar.h"
+#include "game/arena/PhotonView.h"
+#include "game/core/ColliderCounter.h"
+#include "game/core/EventCall.h"
+#include "game/core/MnAssets.h"
+#include "game/core/MnLoader.h"
+#include "game/core/MnPlayer.h"
+#include "game/core/MnTime.h"
+#include "game/core/MnWorld.h"
+#include "game/race/BodyRefs.h"
+#include "game/race/MnInput.h"
+#include "game/race/MnMainCam.h"
+#include "game/race/MnMission.h"
+#include "game/race/MnRoad.h"
+#include "game/race/MnRound.h"
+#include "game/race/PoliceLevel.h"
+#include "game/race/RaceHooks.h"
+#include "game/race/TrafficCar.h"
+#include "game/race/TrafficLane.h"
+#include "game/race/TrafficSpawner.h"
+#include "engine/sdk/Services.h"
+#include "services/VarnuMediation.h"
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+constexpr float kLane = 0.7f;
+// Lanes 0 and 1 carry oncoming traffic on the left, 2 and 3 run with the racers.
+constexpr std::array<float, 4> kLaneX{-1.05f, -0.35f, 0.35f, 1.05f};
+constexpr float kPieceLength = 8;
+constexpr int kPieceKinds = 6;
+constexpr int kPoolCopies = 3;  // 18 pool entries
+constexpr const char* kTrafficKinds[] = {"TrafficSedan", "TrafficHatchback", "TrafficVan", "TrafficTruck"};
+
+MaterialPtr Lit(Color c, float gloss = 0.1f) {
+    auto m = Material::Create("Standard");
+    m->SetMainColor(c);
+    m->SetFloat("_Glossiness", gloss);
+    return m;
+}
+
+GameObject* Node(const std::string& name, Transform* parent, Vector3 pos) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    return go;
+}
+
+GameObject* Block(const std::string& name, Transform* parent, Vector3 pos, Vector3 size, const MaterialPtr& mat) {
+    auto* go = Node(name, parent, pos);
+    MeshRenderer::Attach(go, MeshBuilder::Box(size), mat);
+    return go;
+}
+
+BoxCollider* Volume(GameObject* go, Vector3 size, int layer, bool trigger) {
+    go->SetLayer(layer);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    return box;
+}
+
+// The shared look of the road, made once.
+struct RoadLook {
+    MaterialPtr asphalt = Lit(Color(0.19f, 0.19f, 0.2f, 1), 0.15f);
+    MaterialPtr line = Lit(Color(0.9f, 0.9f, 0.85f, 1));
+    MaterialPtr barrier = Lit(Color(0.75f, 0.76f, 0.78f, 1), 0.4f);
+    MaterialPtr grass = Lit(Color(0.2f, 0.32f, 0.13f, 1));
+    MaterialPtr lamp = Lit(Color(0.3f, 0.3f, 0.32f, 1));
+    MaterialPtr building = Lit(Color(0.55f, 0.5f, 0.45f, 1));
+    MeshPtr asphaltMesh = MeshBuilder::Box(Vector3(3.5f, 0.02f, kPieceLength));
+    MeshPtr grassMesh = MeshBuilder::Box(Vector3(20, 0.02f, kPieceLength));
+    MeshPtr dash = MeshBuilder::Box(Vector3(0.04f, 0.005f, 1.2f));
+    MeshPtr rail = MeshBuilder::Box(Vector3(0.08f, 0.22f, kPieceLength));
+    static RoadLook& Get() {
+        static RoadLook look;
+        return look;
+    }
+};
+
+// One road piece: asphalt, lane marks, edge barriers, a middle barrier (solid on even kinds, a
+// lane wall only traffic feels on odd ones, where racers may cross), lamps or roadside blocks,
+// and the "RoadBorder" collider at its far end.
+void BuildRoadPiece(GameObject& root, int kind) {
+    auto& look = RoadLook::Get();
+    root.SetLayer(kLayerRoad);
+    root.AddComponent<Game::Road>()->lenght = kPieceLength;
+    Transform* t = root.transform();
+    float mid = kPieceLength / 2;
+    MeshRenderer::Attach(Node("Asphalt", t, Vector3(0, -0.01f, mid)), look.asphaltMesh, look.asphalt);
+    for (float side : {-1.0f, 1.0f}) MeshRenderer::Attach(Node("Verge", t, Vector3(side * 11.75f, -0.02f, mid)), look.grassMesh, look.grass);
+    for (float x : {-kLane, kLane})
+        for (int d = 0; d < 3; ++d) MeshRenderer::Attach(Node("Dash", t, Vector3(x, 0.002f, 1.3f + d * 2.7f)), look.dash, look.line);
+    for (float side : {-1.0f, 1.0f}) {
+        auto* edge = Node("EdgeBarrier", t, Vector3(side * 1.75f, 0.11f, mid));
+        MeshRenderer::Attach(edge, look.rail, look.barrier);
+        Volume(edge, Vector3(0.08f, 0.22f, kPieceLength), kLayerBarrier, false);
+    }
+    auto* middle = Node(kind % 2 == 0 ? "MidBarrier" : "LaneWall", t, Vector3(0, 0.11f, mid));
+    if (kind % 2 == 0) {
+        MeshRenderer::Attach(middle, look.rail, look.barrier);
+        Volume(middle, Vector3(0.08f, 0.22f, kPieceLength), kLayerBarrier, false);
+        middle->AddComponent<Game::MidBarrier>();
+    } else {
+        MeshRenderer::Attach(Node("CentreLine", t, Vector3(0, 0.002f, mid)), MeshBuilder::Box(Vector3(0.06f, 0.005f, kPieceLength)), look.line);
+        Volume(middle, Vector3(0.08f, 0.3f, kPieceLength), kLayerLaneWall, true);
+    }
+    if (kind == 1 || kind == 3 || kind == 5) {
+        for (float side : {-1.0f, 1.0f}) {
+            auto* post = Block("LampPost", t, Vector3(side * 2.0f, 0.6f, 2), Vector3(0.05f, 1.2f, 0.05f), look.lamp);
+            auto* light = Node("Lamp", post->transform(), Vector3(-side * 0.2f, 0.6f, 0));
+            auto* l = light->AddComponent<Light>();
+            l->type = LightType::Point;
+            l->color = Color(1, 0.85f, 0.6f, 1);
+            l->intensity = 0.8f;
+            l->range = 3;
+        }
+    }
+    if (kind == 2 || kind == 4 || kind == 5) {
+        for (float side : {-1.0f, 1.0f})
+            Block("Building", t, Vector3(side * (5.5f + kind * 0.4f), 0.8f + kind * 0.15f, mid), Vector3(2.2f, 1.6f + kind * 0.3f, 3.5f),
+                  look.building);
+    }
+    Volume(Node("RoadBorder", t, Vector3(0, 0.2f, kPieceLength)), Vector3(4, 0.4f, 0.2f), kLayerRoadBorder, true);
+}
+
+struct TrafficShape {
+    Vector3 size;
+    Color glass;
+};
+
+// A traffic car: its root drives, the "TrafficCar" collider sits two levels down, sensors ahead
+// and over both neighbouring lanes, lights and indicators, one paint slot, four wheels.
+void BuildTraffic(GameObject& root, const TrafficShape& shape) {
+    Vector3 s = shape.size;
+    root.SetLayer(kLayerTraffic);
+    Transform* t = root.transform();
+    auto* rb = root.AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetConstraints(FreezePositionY | FreezeRotation);
+    auto* car = root.AddComponent<Game::TrafficCar>();
+    car->rigid.Reset(rb);
+    // A third to a half of the racers' top speed; the car moves at half its speed value.
+    car->minSpeed = 5;
+    car->defSpeed = 6.7f;
+    car->maxSpeed = 10;
+    car->steerSpeed = 0.8f;
+
+    auto* body = Node("Body", t, Vector3(0, 0.09f + s.y / 2, 0));
+    body->SetLayer(kLayerTraffic);
+    auto* paint = MeshRenderer::Attach(body, MeshBuilder::Box(s), Lit(Color::white(), 0.5f));
+    car->meshForColor.push_back({Ref<MeshRenderer>(paint), 0});
+    Block("Cabin", body->transform(), Vector3(0, s.y * 0.5f + 0.05f, -s.z * 0.08f), Vector3(s.x * 0.9f, 0.1f, s.z * 0.45f),
+          Lit(shape.glass, 0.8f));
+    auto* hit = Node("TrafficCar", body->transform(), Vector3());
+    Volume(hit, s, kLayerTraffic, false);
+    // "OnCall" reaches the car's headlights through the collider object's relay.
+    auto* relay = hit->AddComponent<Game::EventCall>();
+    Ref<Game::TrafficCar> carRef(car);
+    relay->onCall.AddListener([carRef] {
+        if (carRef) carRef->SetWarning();
+    });
+    relay->RegisterMessage("OnCall", [relay] { relay->OnCall(); });
+
+    auto sensor = [&](const char* name, Vector3 pos, Vector3 size) {
+        auto* go = Node(name, t, pos);
+        Volume(go, size, kLayerSensor, true);
+        car->colAvoid.emplace_back(go->AddComponent<Game::ColliderCounter>());
+    };
+    sensor("SensorFront", Vector3(0, 0.2f, s.z / 2 + 0.55f), Vector3(0.3f, 0.2f, 0.9f));
+    sensor("SensorLeft", Vector3(-kLane, 0.2f, 0), Vector3(0.8f, 0.2f, s.z + 1.0f));
+    sensor("SensorRight", Vector3(kLane, 0.2f, 0), Vector3(0.8f, 0.2f, s.z + 1.0f));
+
+    auto* front = Node("FrontLight", t, Vector3(0, 0.15f, s.z / 2 + 0.02f));
+    auto* flare = front->AddComponent<LensFlare>();
+    flare->size = 0.35f;
+    flare->color = Color(1, 0.95f, 0.8f, 1);
+    car->frontLight.Reset(front);
+    auto* brake = Block("BrakeLight", t, Vector3(0, 0.16f, -s.z / 2 - 0.01f), Vector3(s.x * 0.8f, 0.03f, 0.02f), Lit(Color(1, 0.05f, 0.05f, 1)));
+    brake->SetActive(false);
+    car->brakeLight.Reset(brake);
+    auto amber = Lit(Color(1, 0.6f, 0.05f, 1));
+    for (float side : {-1.0f, 1.0f}) {
+        auto* sig = Block(side < 0 ? "SignalLeft" : "SignalRight", t, Vector3(side * s.x / 2, 0.16f, -s.z / 2), Vector3(0.03f, 0.03f, 0.03f), amber);
+        sig->SetActive(false);
+        car->signals.emplace_back(sig);
+    }
+    auto tyre = Lit(Color(0.05f, 0.05f, 0.05f, 1));
+    auto wheel = MeshBuilder::Cylinder(0.09f, 0.06f, 12);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            auto* w = Node("Wheel", t, Vector3(x * (s.x / 2 - 0.02f), 0.09f, z * s.z * 0.32f));
+            auto* mesh = Node("Tyre", w->transform(), Vector3());
+            mesh->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));
+            MeshRenderer::Attach(mesh, wheel, tyre);
+            w->AddComponent<Game::WheelSpinTraffic>()->speed = Vector3(360, 0, 0);
+        }
+}
+
+void BuildPoliceCar(GameObject& root) {
+    Transform* t = root.transform();
+    auto* body = Block("Body", t, Vector3(0, 0.16f, 0), Vector3(0.46f, 0.15f, 0.95f), Lit(Color(0.08f, 0.1f, 0.16f, 1), 0.6f));
+    Block("Doors", body->transform(), Vector3(0, 0, 0), Vector3(0.47f, 0.08f, 0.45f), Lit(Color::white()));
+    Block("Cabin", body->transform(), Vector3(0, 0.12f, -0.05f), Vector3(0.42f, 0.1f, 0.42f), Lit(Color(0.1f, 0.15f, 0.2f, 1), 0.8f));
+    auto* red = Block("BeaconRed", body->transform(), Vector3(-0.08f, 0.19f, -0.05f), Vector3(0.1f, 0.04f, 0.06f), Lit(Color(1, 0.1f, 0.1f, 1)));
+    auto* blue = Block("BeaconBlue", body->transform(), Vector3(0.08f, 0.19f, -0.05f), Vector3(0.1f, 0.04f, 0.06f), Lit(Color(0.1f, 0.3f, 1, 1)));
+    for (auto* b : {red, blue}) {
+        auto* l = b->AddComponent<Light>();
+        l->type = LightType::Point;
+        l->color = b == red ? Color(1, 0.1f, 0.1f, 1) : Color(0.1f, 0.3f, 1, 1);
+        l->intensity = 1.2f;
+        l->range = 2;
+    }
+}
+
+void BuildCheckpoint(GameObject& root, bool finish) {
+    auto* gate = Node("Checkpoint", root.transform(), Vector3(0, 0.5f, 0));
+    Volume(gate, Vector3(3.5f, 1, 0.3f), kLayerCheckpoint, true);
+    auto mat = Lit(finish ? Color(1, 1, 1, 1) : Color(0.98f, 0.49f, 0.13f, 1));
+    for (float side : {-1.0f, 1.0f}) Block("Post", root.transform(), Vector3(side * 1.9f, 0.6f, 0), Vector3(0.08f, 1.2f, 0.08f), mat);
+    Block("Banner", root.transform(), Vector3(0, 1.15f, 0), Vector3(3.9f, 0.12f, 0.05f), mat);
+}
+
+// What the race adds to the player's car frame: the checkpoint sensor, one near-miss volume a
+// side and the ghost effect of a continue.
+void AddRaceParts(GameObject& car) {
+    Transform* t = car.transform();
+    auto* sensor = Node("CheckpointSensor", t, Vector3(0, 0.2f, 0));
+    Volume(sensor, Vector3(0.3f, 0.3f, 0.3f), kLayerCar, true);
+    sensor->AddComponent<Game::CheckpointTrigger>();
+    auto* hub = Node("NearColliders", t, Vector3());
+    auto* near = hub->AddComponent<Game::NearColliders>();
+    for (float side : {-1.0f, 1.0f}) {
+        auto* v = Node("MissCollider", hub->transform(), Vector3(side * 0.5f, 0.2f, 0));
+        Volume(v, Vector3(0.4f, 0.3f, 1.0f), kLayerCar, true);
+        v->AddComponent<Game::MissCollider>()->nearColliders.Reset(near);
+    }
+    auto* ghost = car.AddComponent<Game::GhostEffect>();
+    ghost->toggleTime = 0.15f;
+    if (auto* mount = t->Find("BodyMount")) ghost->toggleObjects.emplace_back(mount->gameObject());
+    Ref<Game::GhostEffect> ghostRef(ghost);
+    Game::RaceHooks::ins().ghostTime = [ghostRef] { return ghostRef && ghostRef->IsGhost(); };
+}
+
+Rigidbody* KinematicFollower(GameObject* go) {
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetIsKinematic(true);
+    return rb;
+}
+
+// The advert mediation lives for the whole run; a race started on its own makes it.
+void EnsureMediation() {
+    if (Services::VarnuMediation::ins) return;
+    auto* go = GameObject::Create("VarnuMediation");
+    DontDestroyOnLoad(go);
+    go->AddComponent<Services::VarnuMediation>();
+    // The network starts loading its videos once initialised (idempotent).
+    Engine::Sdk::Services::Ads().Init("roadvex");
+}
+
+void BuildHighway(bool night) {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Exponential;
+    RenderSettings::fogDensity = night ? 0.035f : 0.018f;
+    RenderSettings::ambientMode = AmbientMode::Skybox;
+    SetUpRaceLayers();
+    Cars::InstallCatalogue();
+    EnsureMediation();
+    InstallLevelTables();
+    if (auto* assets = Game::MnAssets::ins()) {
+        assets->checkpointTrigger = *SceneManager::FindPrefab("CheckpointTrigger");
+        assets->finishTrigger = *SceneManager::FindPrefab("FinishTrigger");
+    }
+
+    auto* sky = GameObject::Create("Sky Dome")->AddComponent<Sky>();
+    sky->Cycle.hour = night ? 22.5f : 14.5f;
+    sky->Clouds.coverage = night ? 0.2f : 0.35f;
+    sky->Refresh();
+
+    ActivationBatch batch;  // wired before anything wakes: the views need their ids
+    auto* managers = GameObject::Create("Managers");
+    managers->AddComponent<Game::MnTime>();
+    managers->AddComponent<Game::MnInput>();
+
+    auto* worldGo = GameObject::Create("World");
+    worldGo->AddComponent<Game::MnWorld>();
+    Transform* world = worldGo->transform();
+
+    ArenaObjects arena = BuildArena({.parent = nullptr});
+    auto* slots = arena.arena->gameObject()->AddComponent<Game::ConstantSpawner>();
+    for (float x : {kLaneX[2], kLaneX[3]}) slots->tranforms.emplace_back(Node("SpawnSlot", world, Vector3(x, 0, 0))->transform());
+    arena.arena->spawner.Reset(slots);
+    arena.arena->OnSpawnAvatar.AddListener(arena.arena, [a = Ref<Game::MnArena>(arena.arena)](int id) {
+        if (!a) return;
+        if (auto* avatar = a->AvatarOf(id)) AddRaceParts(*avatar->gameObject());
+    });
+
+    GameObject::Create("MnRound")->AddComponent<Game::MnRound>();
+    GameObject::Create("MnMission")->AddComponent<Game::MnMission>();
+
+    auto* road = GameObject::Create("MnRoad")->AddComponent<Game::MnRoad>();
+    for (int copy = 0; copy < kPoolCopies; ++copy)
+        for (int kind = 0; kind < kPieceKinds; ++kind) road->pieceTemplates.push_back(*SceneManager::FindPrefab("RoadPiece" + std::to_string(kind)));
+
+    // The leader's follower carries the spawner, its spawn points, a destroyer far ahead for
+    // cars that outrun the racers, and the warning trigger over the oncoming lanes.
+    auto* first = Node("FollowFirst", world, Vector3());
+    KinematicFollower(first);
+    first->AddComponent<Game::FollowFirst>();
+    auto* spawnerGo = Node("TrafficSpawner", first->transform(), Vector3());
+    spawnerGo->AddComponent<Game::PhotonView>()->viewID = Game::kViewTrafficSpawner;
+    auto* spawner = spawnerGo->AddComponent<Game::TrafficSpawner>();
+    spawner->spawnChance = 60;  // a car every 12 units or so keeps gaps to weave through
+    for (int lane = 0; lane < 4; ++lane) {
+        auto* p = Node("SpawnPoint" + std::to_string(lane), spawnerGo->transform(), Vector3(kLaneX[lane], 0.2f, 22));
+        Volume(p, Vector3(0.6f, 0.4f, 1.8f), kLayerSensor, true);
+        auto* sp = p->AddComponent<Game::TrafficSpawnPoint>();
+        sp->id = lane;
+        spawner->spawnPoints.emplace_back(sp);
+    }
+    // The racers' own lanes get a little more traffic.
+    for (int lane : {0, 1, 2, 2, 3, 3}) spawner->spawnPointsChance.push_back(spawner->spawnPoints[lane]);
+    for (const char* kind : kTrafficKinds) spawner->vehicleReferences.emplace_back(kind);
+    auto* warning = Node("WarningTrigger", first->transform(), Vector3(-kLane, 0.2f, 6));
+    Volume(warning, Vector3(1.4f, 0.4f, 0.6f), kLayerSensor, true);
+    warning->AddComponent<Game::WarningTrigger>();
+    auto* aheadDestroyer = Node("CarDestroyerAhead", first->transform(), Vector3(0, 0.2f, 60));
+    Volume(aheadDestroyer, Vector3(4, 0.4f, 0.5f), kLayerSensor, true);
+    aheadDestroyer->AddComponent<Game::CarDestroyer>();
+
+    // The last car's follower releases what it has passed and recycles the road behind it.
+    auto* last = Node("FollowLast", world, Vector3());
+    KinematicFollower(last);
+    last->AddComponent<Game::FollowLast>();
+    auto* destroyer = Node("CarDestroyer", last->transform(), Vector3(0, 0.2f, -6));
+    Volume(destroyer, Vector3(4, 0.4f, 0.5f), kLayerSensor, true);
+    destroyer->AddComponent<Game::CarDestroyer>();
+    auto* border = Node("RoadBorderTrigger", last->transform(), Vector3(0, 0.2f, -(kPieceLength + 4)));
+    Volume(border, Vector3(4, 0.4f, 0.2f), kLayerRoadTrigger, true);
+    border->AddComponent<Game::RoadBorder>();
+
+    auto* lanes = Node("MnTrafficLanes", world, Vector3())->AddComponent<Game::MnTrafficLanes>();
+    for (float x : kLaneX) lanes->lanes.emplace_back(Node("TrafficLane", lanes->transform(), Vector3(x, 0, 0))->AddComponent<Game::TrafficLane>());
+
+    auto* police = Node("PoliceLevel", world, Vector3(0, 0, Game::PoliceLevel::kStartZ))->AddComponent<Game::PoliceLevel>();
+    police->policeCar = *SceneManager::FindPrefab("PoliceCar");
+    police->lookPos.Reset(Node("PoliceLookPos", world, Vector3(0.9f, 0.6f, -3.2f))->transform());
+    police->lookPos->SetLocalEulerAngles(Vector3(12, -30, 0));
+
+    // The race camera rig, as the car's own scenes hang it.
+    auto* rigGo = GameObject::Create("Camera Rig");
+    auto* rig = rigGo->AddComponent<Game::MnMainCam>();
+    auto* outer = Node("OuterPoint", rigGo->transform(), Vector3(0, 0.55f, -1.5f));
+    outer->transform()->SetLocalEulerAngles(Vector3(11, 0, 0));
+    auto* camGo = Node("Main Camera", nullptr, Vector3(0.35f, 0.6f, -1.8f));
+    camGo->transform()->SetLocalEulerAngles(Vector3(10, 0, 0));
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->nearClipPlane = 0.01f;
+    cam->farClipPlane = 400;
+    cam->fieldOfView = 60;
+    rig->mainCamObject = camGo->transform();
+    rig->points[0] = outer->transform();
+
+    BuildRaceScreens();
+}
+
+void RegisterPrefabs() {
+    for (int kind = 0; kind < kPieceKinds; ++kind)
+        SceneManager::RegisterPrefab({"RoadPiece" + std::to_string(kind), [kind](GameObject& root) { BuildRoadPiece(root, kind); }});
+    const TrafficShape shapes[] = {{Vector3(0.44f, 0.15f, 0.95f), Color(0.15f, 0.2f, 0.25f, 1)},
+                                   {Vector3(0.42f, 0.16f, 0.78f), Color(0.15f, 0.2f, 0.25f, 1)},
+                                   {Vector3(0.48f, 0.3f, 1.1f), Color(0.2f, 0.22f, 0.25f, 1)},
+                                   {Vector3(0.55f, 0.42f, 1.6f), Color(0.2f, 0.22f, 0.25f, 1)}};
+    for (int i = 0; i < 4; ++i) {
+        TrafficShape shape = shapes[i];
+        SceneManager::RegisterPrefab({kTrafficKinds[i], [shape](GameObject& root) { BuildTraffic(root, shape); }});
+        Assets::Addressables::AddEntry({kTrafficKinds[i], "Prefab", kTrafficKinds[i]});
+    }
+    SceneManager::RegisterPrefab({"PoliceCar", BuildPoliceCar});
+    SceneManager::RegisterPrefab({"CheckpointTrigger", [](GameObject& root) { BuildCheckpoint(root, false); }});
+    SceneManager::RegisterPrefab({"FinishTrigger", [](GameObject& root) { BuildCheckpoint(root, true); }});
+}
+
+// Starts the chosen race once the lasting managers are up, as the menu's mode and level
+// buttons would.
+class RaceBootStarter : public Component {
+    ROADVEX_TYPE(RaceBootStarter)
+public:
+    static inline RaceBoot boot;
+    void Start() override {
+        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(1);
+        auto* assets = Game::MnAssets::ins();
+        std::string scene = boot.scene;
+        std::string dayTime = scene.size() > 7 ? scene.substr(7) : "Day";
+        assets->gameMode = {boot.mode, "Highway", dayTime};
+        if (boot.level >= 0)
+            if (auto* player = Game::MnPlayer::ins()) player->levelSave.curLevel = boot.level;
+        if (auto* loader = Game::MnLoader::ins()) loader->LoadLevel(scene, true);
+    }
+};
+
+} // namespace
+
+bool IsRaceScene(const std::string& scene) { return scene == "HighwayDay" || scene == "HighwayNight"; }
+
+void StartRace(const RaceBoot& boot) {
+    RaceBootStarter::boot = boot;
+    SceneManager::LoadScene(kRaceBoot);
+}
+
+void RegisterRaceScenes() {
+    RegisterPrefabs();
+    SceneManager::RegisterScene(kHighwayDay, "HighwayDay", [](Scene&) { BuildHighway(false); });
+    SceneManager::RegisterScene(kHighwayNight, "HighwayNight", [](Scene&) { BuildHighway(true); });
+    SceneManager::RegisterScene(kRaceBoot, "RaceBoot", [](Scene&) {
+        BuildLastingManagers();
+        EnsureMediation();
+        InstallLevelTables(RaceBootStarter::boot.levels ? &*RaceBootStarter::boot.levels : nullptr);
+        GameObject::Create("RaceBoot")->AddComponent<RaceBootStarter>();
+    });
+}
+
+} // namespace Content
