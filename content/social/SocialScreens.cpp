@@ -135,12 +135,20 @@ void BuildRegister(GameObject* canvas) {
     Button("btn_Register_Continue4", step4, "Done", {0, -60});
     card->transform()->parent()->gameObject()->SetActive(false);
 }
+
+void BuildBanned(GameObject* canvas) {
+    auto* card = Screen("Canvas_Banned", canvas, {520, 260});
+    Kit::Label("txt_Banned", card, "This account is suspended.", 26, {0, 40}, {460, 60});
+    Button("btn_Banned_Ok", card, "OK", {0, -60});
+    card->transform()->parent()->gameObject()->SetActive(false);
+}
 } // namespace
 
 void SocialScreens::Build(GameObject* canvas) {
     BuildChooser(canvas);
     BuildLogin(canvas);
     BuildRegister(canvas);
+    BuildBanned(canvas);
 }
 
 } // namespace Content

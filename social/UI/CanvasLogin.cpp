@@ -11,11 +11,6 @@ namespace Varnu::SocialApi::UI {
 namespace {
 using Engine::UI::Button;
 using Engine::UI::InputField;
-
-std::string TextOf(const Engine::Ref<InputField>& f) { return f ? f->text() : std::string(); }
-void Clear(const Engine::Ref<InputField>& f) {
-    if (f) f->SetText("");
-}
 } // namespace
 
 void CanvasLogin::Init() {

@@ -18,10 +18,6 @@ using Engine::GameObject;
 using Engine::UI::Button;
 using Engine::UI::InputField;
 
-std::string TextOf(const Engine::Ref<InputField>& f) { return f ? f->text() : std::string(); }
-
-GameObject* ObjectOf(const Engine::Ref<InputField>& f) { return f ? f->gameObject() : nullptr; }
-
 int CurrentYear() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};

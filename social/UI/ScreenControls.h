@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
 #include "social/Extensions.h"
 
 namespace Varnu::SocialApi::UI {
@@ -26,6 +27,12 @@ Engine::Ref<T> FindControl(Engine::GameObject* screen, std::string_view name) {
 
 inline void SetActive(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+
+inline std::string TextOf(const Engine::Ref<Engine::UI::InputField>& f) { return f ? f->text() : std::string(); }
+
+inline void Clear(const Engine::Ref<Engine::UI::InputField>& f) {
+    if (f) f->SetText("");
 }
 
 // Text length as the account service counts it: UTF-16 units, so a character outside the BMP is 2.

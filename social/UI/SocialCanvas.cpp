@@ -12,6 +12,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"
+#include "social/UI/CanvasBanned.h"
 #include "social/UI/CanvasFaderScript.h"
 #include "social/UI/CanvasLogin.h"
 #include "social/UI/CanvasRegister.h"
@@ -122,7 +123,7 @@ void SocialCanvas::Init() {
     screen(canvas_Profile, "Canvas_Profile");
     screen(canvas_Friends, "Canvas_Friends");
     screen(canvas_Notifications, "Canvas_Notifications");
-    screen(canvas_Banned, "Canvas_Banned");
+    if (auto* go = screen(canvas_Banned, "Canvas_Banned")) go->AddComponent<UI::CanvasBanned>()->Init();
     screen(canvas_ScoreBoard, "Canvas_ScoreBoard");
 }
 

@@ -7,6 +7,8 @@
 #include "content/social/SocialOverlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -206,6 +208,24 @@ TEST_F(AccountScreensTest, RegistrationChecksEachFieldAndEndsOnTheDonePage) {
     Seconds(1);
     EXPECT_TRUE(Shown("Register_Step3"));
     EXPECT_NE(Named("txt_Register_VerifyInfo")->GetComponent<Engine::UI::TextGraphic>()->text().find(name), std::string::npos);
+}
+
+TEST_F(AccountScreensTest, SuspendedPlayerSeesTheBannedScreenWhoseOkEndsTheRun) {
+    social->ShowLogin();
+    Seconds(1);
+    Type("input_Login_Email", "banned@example.test");
+    Type("input_Login_Password", "banned-pass");
+    int ok = 0;
+    ui->CanvasLogin()->onLoginSuccess.AddListener([&] { ++ok; });
+    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
+    ASSERT_TRUE(Answered([&] { return ok > 0; }));
+    social->BanControl(0);
+    ASSERT_TRUE(Answered([&] { return Shown("Canvas_Banned"); }));
+    Seconds(1);
+    Engine::LogCapture log;
+    ASSERT_TRUE(EventSystem::ClickByName("btn_Banned_Ok"));
+    EXPECT_TRUE(log.Contains("-----> Application Quit"));
+    EXPECT_TRUE(Engine::Runtime::QuitRequested());
 }
 
 } // namespace
