@@ -1,5 +1,6 @@
 #include "services/VarnuMediation.h"
 
+
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -37,9 +38,6 @@ bool VarnuMediation::AdsAllowed() const {
 
 void VarnuMediation::Awake() {
     if (!KeepFirst(this, ins)) return;
-    Game::UIHelper::showInterstitial = [] {
-        if (auto* m = ins.Get()) m->ShowInterstitial();
-    };
     lastFreeAdd = Engine::Time::realtimeSinceStartup();
     Engine::Screen::sleepTimeout = Engine::Screen::kNeverSleep;
     isAdDisabled = Game::Player::ins().Store.AdDisabled;
@@ -49,13 +47,14 @@ void VarnuMediation::Awake() {
     Game::UIHelper::showRewarded = [](std::function<void()> reward) {
         if (auto* m = ins.Get()) m->ShowRewarded(std::move(reward));
     };
+    Game::UIHelper::showInterstitial = [] {
+        if (auto* m = ins.Get()) m->ShowInterstitial();
+    };
 }
 
 void VarnuMediation::Start() {
     if (ins.Get() != this) return;
     Ads().SetClientSideCallbacks(true);
-    // The network loads its videos once initialised (a second call does nothing).
-    Ads().Init(Engine::Application::identifier());
     Subscribe();
     if (AdsAllowed()) LoadInterstitial();
     Utilities::MonoExtensions::DelayedInvoke(this, [this] { LoadBanner(BannerPosition::Bottom); }, 0.5f);
@@ -63,11 +62,11 @@ void VarnuMediation::Start() {
 
 void VarnuMediation::OnDestroy() {
     if (ins.Get() != this) return;
-    Game::UIHelper::showInterstitial = nullptr;
     // Whatever the advert left muted plays again.
     if (muted_) Game::MnSceneAudio::musicMuted = false;
     Game::UIHelper::banner = nullptr;
     Game::UIHelper::showRewarded = nullptr;
+    Game::UIHelper::showInterstitial = nullptr;
 }
 
 void VarnuMediation::OnApplicationPause(bool paused) {

@@ -37,6 +37,9 @@
 #include "game/core/MnTime.h"
 #include "game/core/MnWorld.h"
 #include "game/race/BodyRefs.h"
+#include "game/race/CameraEffects.h"
+#include "game/race/DefaultTransform.h"
+#include "game/race/TransformEx.h"
 #include "game/race/MnInput.h"
 #include "game/race/MnMainCam.h"
 #include "game/race/MnMission.h"
@@ -206,6 +209,8 @@ void BuildTraffic(GameObject& root, const TrafficShape& shape) {
     auto* flare = front->AddComponent<LensFlare>();
     flare->size = 0.35f;
     flare->color = Color(1, 0.95f, 0.8f, 1);
+    // Only an oncoming car's headlights glare at the racer.
+    front->AddComponent<Game::FlareAngle>()->minDot = 0.6f;
     car->frontLight.Reset(front);
     auto* brake = Block("BrakeLight", t, Vector3(0, 0.16f, -s.z / 2 - 0.01f), Vector3(s.x * 0.8f, 0.03f, 0.02f), Lit(Color(1, 0.05f, 0.05f, 1)));
     brake->SetActive(false);
@@ -266,6 +271,16 @@ void AddRaceParts(GameObject& car) {
         Volume(v, Vector3(0.4f, 0.3f, 1.0f), kLayerCar, true);
         v->AddComponent<Game::MissCollider>()->nearColliders.Reset(near);
     }
+    // The cockpit view sways with the car's smoothed acceleration.
+    if (auto* refs = car.GetComponentInChildren<Game::BodyRefs>(true); refs && refs->innerCam)
+        if (auto* ex = car.GetComponent<Game::TransformEx>()) {
+            auto* def = refs->innerCam->gameObject()->AddComponent<Game::DefaultTransform>();
+            auto* sway = refs->innerCam->gameObject()->AddComponent<Game::SpeedEffect>();
+            sway->transEx.Reset(ex);
+            sway->transDef.Reset(def);
+            sway->speedMultiplier = Vector3(0.01f, 0, -0.004f);
+            sway->zRange = Vector2(-0.02f, 0.02f);
+        }
     auto* ghost = car.AddComponent<Game::GhostEffect>();
     ghost->toggleTime = 0.15f;
     if (auto* mount = t->Find("BodyMount")) ghost->toggleObjects.emplace_back(mount->gameObject());

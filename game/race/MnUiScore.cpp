@@ -126,6 +126,18 @@ void MnUiScore::SetWin(bool win) {
 
 Engine::Routine MnUiScore::UnscaledWait(float seconds) { co_await Engine::WaitForSecondsRealtime(seconds); }
 
+// Shows t from 0 to 1 over `seconds` of unscaled time, one step a frame, ending on 1.
+Engine::Routine MnUiScore::CountUp(float seconds, std::function<void(float)> show) {
+    float elapsed = 0;
+    for (;;) {
+        float t = Engine::Mathf::Clamp01(elapsed / seconds);
+        show(t);
+        if (t >= 1) co_return;
+        co_await Engine::NextFrame();
+        elapsed += Engine::Time::unscaledDeltaTime();
+    }
+}
+
 Engine::Routine MnUiScore::MoveArrow(float toX, float seconds) {
     Engine::Ref<Engine::GameObject> arrow = adsArrow;
     float fromX = arrow ? arrow->transform()->localPosition().x : 0;
@@ -180,15 +192,10 @@ Engine::Routine MnUiScore::TotalTask() {
     co_await UnscaledWait(0.5f);
     auto* audio = MnAudio::Find();
     if (audio && audio->cashLoop) audio->cashLoop->Play();
-    float elapsed = 0;
-    for (;;) {
-        float t = Engine::Mathf::Clamp01(elapsed / 2.5f);
+    co_await CountUp(2.5f, [this, S](float t) {
         Show(totalScoreLb, F(t * 2 * S, "F0"));
         Show(totalPrizeLb, F(t * rewardMoney, "F0"));
-        if (t >= 1) break;
-        co_await Engine::NextFrame();
-        elapsed += Engine::Time::unscaledDeltaTime();
-    }
+    });
     if (audio && audio->cashLoop) audio->cashLoop->Stop();
     auto* player = MnPlayer::Find();
     if (player) player->AddCash(rewardMoney, false, 0, true);
@@ -215,16 +222,7 @@ Engine::Routine MnUiScore::LinesTask() {
     if (IsMode("Arena") && winMult == 2) B = w * 500;
     float T = winMult == 2 && m->targetInfo.missionTime > 0 ? m->timeLeft : m->timer;
     int N = m->currentInfo.overtakes;
-    auto line = [&](auto&& show) -> Engine::Routine {
-        float elapsed = 0;
-        for (;;) {
-            float t = Engine::Mathf::Clamp01(elapsed / 0.5f);
-            show(t);
-            if (t >= 1) co_return;
-            co_await Engine::NextFrame();
-            elapsed += Engine::Time::unscaledDeltaTime();
-        }
-    };
+    auto line = [](std::function<void(float)> show) { return CountUp(0.5f, std::move(show)); };
     co_await line([&](float t) {
         Show(totalDistanceLb, F(t * D, "F2") + " KM");
         Show(totalDistancePrizeLb, F(t * D * 50 * w, "F0"));
@@ -266,14 +264,7 @@ Engine::Routine MnUiScore::CashAnimation(int total) {
     co_await UnscaledWait(0.5f);
     auto* audio = MnAudio::Find();
     if (audio && audio->cashLoop) audio->cashLoop->Play();
-    float elapsed = 0;
-    for (;;) {
-        float t = Engine::Mathf::Clamp01(elapsed / 2.5f);
-        Show(totalPrizeLb, F(rewardMoney + t * (total - rewardMoney), "F0"));
-        if (t >= 1) break;
-        co_await Engine::NextFrame();
-        elapsed += Engine::Time::unscaledDeltaTime();
-    }
+    co_await CountUp(2.5f, [this, total](float t) { Show(totalPrizeLb, F(rewardMoney + t * (total - rewardMoney), "F0")); });
     if (audio && audio->cashLoop) audio->cashLoop->Stop();
     if (audio && audio->cashShot) audio->cashShot->Play();
 }

@@ -3,6 +3,7 @@
 // with counting labels, pays it, records the score, and offers a reward wheel whose multiplier
 // a rewarded video pays. It also holds the ten-second continue window a crash opens. Everything
 // here runs on unscaled time, because the game is paused while it shows.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -78,6 +79,7 @@ private:
     Engine::Routine CashAnimation(int total);
     Engine::Routine PayAfterDraw();
     static Engine::Routine UnscaledWait(float seconds);
+    static Engine::Routine CountUp(float seconds, std::function<void(float)> show);
     Engine::Routine MoveArrow(float toX, float seconds);
     int roundListener_ = 0;
     bool armSwingDone_ = false;

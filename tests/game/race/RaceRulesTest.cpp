@@ -13,6 +13,11 @@
 #include "game/core/ColliderCounter.h"
 #include "game/core/MnTime.h"
 #include "game/core/MnWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "game/race/CameraEffects.h"
+#include "game/race/DefaultTransform.h"
+#include "game/race/TransformEx.h"
 #include "game/race/MnMission.h"
 #include "game/race/MnRoad.h"
 #include "game/race/MnRound.h"
@@ -250,6 +255,60 @@ TEST_F(Spawning, APoliceCarIsHalfwayAtHalfTimeAndThenRidesBehind) {
     Seconds(6);
     car = objects.arena->myAvatar->transform()->localPosition();
     EXPECT_NEAR(police->transform()->localPosition().z, car.z - 0.6f, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+class CameraEffectsTest : public RoadvexTest::EngineTest {};
+
+TEST_F(CameraEffectsTest, AFlareGlowsOnlyWhenLookedIntoAndFadesAtItsSpeed) {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>();
+    GameObject::Create("Clock")->AddComponent<MnTime>();
+    auto* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({0, 0, 10});
+    auto* flare = lamp->AddComponent<LensFlare>();
+    flare->fadeSpeed = 2;
+    auto* angle = lamp->AddComponent<FlareAngle>();
+    angle->minDot = 0.5f;
+    EXPECT_FLOAT_EQ(flare->brightness, 0) << "starts dark";
+    lamp->transform()->SetEulerAngles({0, 180, 0});  // facing the camera
+    Seconds(0.25f);
+    EXPECT_GT(flare->brightness, 0.3f);
+    EXPECT_LT(flare->brightness, 0.7f) << "fades at two a second";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(flare->brightness, 1);
+    lamp->transform()->SetEulerAngles({0, 0, 0});  // seen from behind
+    Seconds(1);
+    EXPECT_FLOAT_EQ(flare->brightness, 0);
+}
+
+TEST_F(CameraEffectsTest, TheSwayStopsAtItsRangeAndSkipsABrokenAcceleration) {
+    auto* go = GameObject::Create("Point");
+    auto* ex = go->AddComponent<TransformEx>();
+    auto* def = go->AddComponent<DefaultTransform>();
+    auto* sway = go->AddComponent<SpeedEffect>();
+    sway->transEx.Reset(ex);
+    sway->transDef.Reset(def);
+    sway->speedMultiplier = {1, 0, 1};
+    sway->zRange = {-0.05f, 0.05f};
+    sway->isActive = true;
+    ex->acceleration = {1, 0, 0};
+    for (int i = 0; i < 5000; ++i) sway->Step(0.02f);
+    EXPECT_FLOAT_EQ(sway->positionEffect.x, 0.03f);
+    EXPECT_NEAR(sway->rotationEffect.y, 1.5f, 1e-4f);
+    ex->acceleration = {std::nanf(""), 0, 0};
+    sway->Step(0.02f);
+    EXPECT_TRUE(std::isfinite(sway->acc.x));
+    auto* anim = GameObject::Create("Cam")->AddComponent<CamAnimation>();
+    anim->cam.Reset(anim->transform());
+    LogCapture log;
+    Frames(1);
+    EXPECT_FALSE(anim->enabled()) << "no markers, no flight";
+    EXPECT_TRUE(log.Contains("CamAnimation: no camera or no markers"));
 }
 
 } // namespace
