@@ -136,6 +136,24 @@ Engine::Routine Auth::Edit(Items::User user, Callback callback) {
                              Pass(std::move(callback)));
 }
 
+namespace {
+// The reply's reading, apart from the login's waits: a failed login falls back to the stored
+// account record.
+AuthResponse ReadLogin(const Engine::Net::WebResponse& response) {
+    AuthResponse a = Auth::Read<AuthResponse>(response, [](AuthResponse& a, const OrderedJson&) { Auth::UserLogin(a, a.status); });
+    if (a.status.isSuccess) return a;
+    std::string stored = Prefs().GetSecureString(Auth::UserJsonKey);
+    if (stored.empty()) return a;
+    if (auto parsed = Engine::ParseJson(stored, nullptr, "social_userJson"); parsed && parsed->is_object()) {
+        AuthResponse::User u;
+        u.FromJson(Engine::JsonReader(*parsed, "social_userJson"));
+        a.user = u;
+        if (auto* facade = VarnuSocial::Find()) facade->user = u;
+    }
+    return a;
+}
+} // namespace
+
 Engine::Routine Auth::Login(std::string email, std::string password, Callback callback) {
     if (auto* facade = VarnuSocial::Find()) facade->isGuest = email.empty();
     Request r{"auth", HTTP::POST};
@@ -144,19 +162,8 @@ Engine::Routine Auth::Login(std::string email, std::string password, Callback ca
     auto op = Begin(r);
     r.values.clear();  // the form went out with the request; keep no password about
     co_await Engine::WaitFor(op);
-    AuthResponse a = Read<AuthResponse>(op->response, [](AuthResponse& a, const OrderedJson&) { UserLogin(a, a.status); });
+    AuthResponse a = ReadLogin(op->response);
     op.reset();
-    if (!a.status.isSuccess) {
-        std::string stored = Prefs().GetSecureString(UserJsonKey);
-        if (!stored.empty()) {
-            if (auto parsed = Engine::ParseJson(stored, nullptr, "social_userJson"); parsed && parsed->is_object()) {
-                AuthResponse::User u;
-                u.FromJson(Engine::JsonReader(*parsed, "social_userJson"));
-                a.user = u;
-                if (auto* facade = VarnuSocial::Find()) facade->user = u;
-            }
-        }
-    }
     bool ok = a.status.isSuccess;
     std::string name = a.user.user_name;
     if (callback) callback(a);
