@@ -4,6 +4,8 @@
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -45,18 +47,7 @@ static void BM_CabinUpdate(benchmark::State& state) {
 BENCHMARK(BM_CabinUpdate)->Unit(benchmark::kMicrosecond);
 
 static void BM_CabinTestFrame(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "8", 0);
-    Runtime::Reset();
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = 1280;
-    o.height = 720;
-    std::string error;
-    if (!Window::Open(o, &error)) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
-        return;
-    }
-    Graphics::Install();
+    if (!OpenBenchWindow(state)) return;
     Content::RegisterAll();
     SceneManager::LoadScene(Content::kCabinTest);
     for (int i = 0; i < 120; ++i) Runtime::Step();  // the cockpit view in rain, shaders warm

@@ -3,6 +3,8 @@
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -15,18 +17,7 @@
 using namespace Engine;
 
 static void BM_ShowroomFrame(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "8", 0);
-    Runtime::Reset();
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = 1280;
-    o.height = 720;
-    std::string error;
-    if (!Window::Open(o, &error)) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
-        return;
-    }
-    Graphics::Install();
+    if (!OpenBenchWindow(state)) return;
     if (state.range(2)) QualitySettings::SetQualityLevel(0);
     Content::BuildShowroom({.hour = 16.5f, .weather = state.range(1) != 0 ? Game::WeatherType::Rainy : Game::WeatherType::Sunny, .variation = state.range(1) != 0 ? 1 : 0, .extraBoxes = static_cast<int>(state.range(0))});
     for (int i = 0; i < 30; ++i) Runtime::Step();  // warm up: shaders, uploads, rain

@@ -4,6 +4,8 @@
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -22,18 +24,7 @@ using Game::WeatherType;
 namespace {
 
 bool OpenShowroom(benchmark::State& state, WeatherType weather, int variation) {
-    setenv("LP_NUM_THREADS", "8", 0);
-    Runtime::Reset();
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = 1280;
-    o.height = 720;
-    std::string error;
-    if (!Window::Open(o, &error)) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
-        return false;
-    }
-    Graphics::Install();
+    if (!OpenBenchWindow(state)) return false;
     Content::BuildShowroom({.hour = 13, .weather = weather, .variation = variation, .extraBoxes = 2000});
     for (int i = 0; i < 30; ++i) Runtime::Step();
     Graphics::Finish();

@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Screens (issue 22) plug in here; until then they only log.
+    // Screens plug in here; a screen not built yet only logs.
     void ShowLogin();
     void ShowRegister();
     void ShowRegisterLogin();

@@ -1,10 +1,9 @@
 // roadvex-rooms: the rooms service the arena connects to.
 #include "engine/core/Log.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/rooms/RoomsServer.h"
 
 #include <atomic>
-#include <cctype>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +28,10 @@ void Usage(FILE* out) {
                  "                  connections from one address at most (default 64)\n");
 }
 
-// Digits only, all of them, and in range: "", "12x", "-0" or a number past the
-// range are refused rather than read as something else.
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
-    const char* end = text + std::strlen(text);
-    long v = 0;
-    auto [at, ec] = std::from_chars(text, end, v);
-    if (!std::isdigit(static_cast<unsigned char>(*text)) || ec != std::errc{} || at != end || v < lo || v > hi)
-        return false;
-    out = v;
+    long long n = 0;
+    if (!Engine::ParseWholeNumber(text, lo, hi, n)) return false;
+    out = static_cast<long>(n);
     return true;
 }
 

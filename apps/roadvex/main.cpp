@@ -1,5 +1,4 @@
 // The game's entry point: options, engine start-up, the frame loop and a closing summary.
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
@@ -91,18 +91,10 @@ void PrintHelp() {
         "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
 }
 
-// Numbers on the command line are whole decimal numbers in range, nothing else: "", "12x",
-// "+3" and values past the range are refused rather than read as something else.
 bool ParseNumber(const char* option, const char* text, long long min, long long max, long long& out) {
-    std::string_view v(text);
-    long long n = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < min || n > max) {
-        std::fprintf(stderr, "roadvex: %s wants a whole number from %lld to %lld, got '%s'\n", option, min, max, text);
-        return false;
-    }
-    out = n;
-    return true;
+    if (Engine::ParseWholeNumber(text, min, max, out)) return true;
+    std::fprintf(stderr, "roadvex: %s wants a whole number from %lld to %lld, got '%s'\n", option, min, max, text);
+    return false;
 }
 
 bool Parse(int argc, char** argv, Options& o, int& exitCode) {

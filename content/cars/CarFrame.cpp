@@ -68,13 +68,7 @@ AudioClipPtr Clip(size_t slot) {
 }
 
 Light* FrameLight(const char* name, Transform* parent, Vector3 pos, Color color, float intensity, float range) {
-    auto* go = Point(name, parent, pos);
-    auto* l = go->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = color;
-    l->intensity = intensity;
-    l->range = range;
-    return l;
+    return Light::AddPoint(Point(name, parent, pos), color, intensity, range);
 }
 
 void BuildFrame(GameObject& root) {

@@ -172,13 +172,7 @@ MeshRenderer* Shape(const char* name, Transform* parent, MeshPtr mesh, MaterialP
 }
 
 Light* PointLight(Transform* parent, Vector3 pos, Color color, float intensity, float range) {
-    auto* go = Child("Light", parent, pos);
-    auto* l = go->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = color;
-    l->intensity = intensity;
-    l->range = range;
-    return l;
+    return Light::AddPoint(Child("Light", parent, pos), color, intensity, range);
 }
 
 // A pair of lamps mirrored about the middle, as one object to switch.

@@ -144,12 +144,7 @@ void BuildRoadPiece(GameObject& root, int kind) {
     if (kind == 1 || kind == 3 || kind == 5) {
         for (float side : {-1.0f, 1.0f}) {
             auto* post = Block("LampPost", t, Vector3(side * 2.0f, 0.6f, 2), Vector3(0.05f, 1.2f, 0.05f), look.lamp);
-            auto* light = Node("Lamp", post->transform(), Vector3(-side * 0.2f, 0.6f, 0));
-            auto* l = light->AddComponent<Light>();
-            l->type = LightType::Point;
-            l->color = Color(1, 0.85f, 0.6f, 1);
-            l->intensity = 0.8f;
-            l->range = 3;
+            Light::AddPoint(Node("Lamp", post->transform(), Vector3(-side * 0.2f, 0.6f, 0)), Color(1, 0.85f, 0.6f, 1), 0.8f, 3);
         }
     }
     if (kind == 2 || kind == 4 || kind == 5) {
@@ -242,13 +237,7 @@ void BuildPoliceCar(GameObject& root) {
     Block("Cabin", body->transform(), Vector3(0, 0.12f, -0.05f), Vector3(0.42f, 0.1f, 0.42f), Lit(Color(0.1f, 0.15f, 0.2f, 1), 0.8f));
     auto* red = Block("BeaconRed", body->transform(), Vector3(-0.08f, 0.19f, -0.05f), Vector3(0.1f, 0.04f, 0.06f), Lit(Color(1, 0.1f, 0.1f, 1)));
     auto* blue = Block("BeaconBlue", body->transform(), Vector3(0.08f, 0.19f, -0.05f), Vector3(0.1f, 0.04f, 0.06f), Lit(Color(0.1f, 0.3f, 1, 1)));
-    for (auto* b : {red, blue}) {
-        auto* l = b->AddComponent<Light>();
-        l->type = LightType::Point;
-        l->color = b == red ? Color(1, 0.1f, 0.1f, 1) : Color(0.1f, 0.3f, 1, 1);
-        l->intensity = 1.2f;
-        l->range = 2;
-    }
+    for (auto* b : {red, blue}) Light::AddPoint(b, b == red ? Color(1, 0.1f, 0.1f, 1) : Color(0.1f, 0.3f, 1, 1), 1.2f, 2);
 }
 
 void BuildCheckpoint(GameObject& root, bool finish) {

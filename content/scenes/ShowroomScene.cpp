@@ -97,12 +97,7 @@ struct Shared {
 Light* Glow(const char* name, Transform* parent, Vector3 at, Color color, float intensity, float range) {
     auto* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
-    auto* l = go->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = color;
-    l->intensity = intensity;
-    l->range = range;
-    return l;
+    return Light::AddPoint(go, color, intensity, range);
 }
 
 void MakeCar(Shared& s, NightLights& lights, Vector3 pos, float yaw, Color paint) {

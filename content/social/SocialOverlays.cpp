@@ -1,5 +1,6 @@
 #include "content/social/SocialOverlays.h"
 
+#include "content/social/SocialScreens.h"
 #include "content/ui/GeneratedSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,8 @@ void SocialOverlays::Build(GameObject* root) {
     auto* canvas = Kit::Canvas("SocialUI", 90);
     canvas->transform()->SetParent(root->transform(), false);
     std::vector<GameObject*> overlays;
+    // The screens go first, so the overlays draw above them.
+    SocialScreens::Build(canvas);
 
     // The box comes before the banner, so a search for "txt_Message" finds the box's text.
     auto* box = Overlay("Canvas_Message", canvas, {0, 0}, {560, 260}, Kit::Colors::panel);

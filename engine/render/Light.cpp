@@ -28,4 +28,13 @@ std::vector<Light*> Light::All() {
     return out;
 }
 
+Light* Light::AddPoint(GameObject* go, Color color, float intensity, float range) {
+    auto* l = go->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->color = color;
+    l->intensity = intensity;
+    l->range = range;
+    return l;
+}
+
 } // namespace Engine

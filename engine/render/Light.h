@@ -23,6 +23,8 @@ public:
 
     // Enabled lights on active objects.
     static std::vector<Light*> All();
+    // Puts a point light on `go`.
+    static Light* AddPoint(GameObject* go, Color color, float intensity, float range);
 
 public:
     // Lifecycle.

@@ -13,7 +13,8 @@ namespace Engine::UI {
 
 void Dropdown::SetValueWithoutNotify(int v) {
     int n = static_cast<int>(options.size());
-    value_ = n == 0 ? 0 : Mathf::Clamp(v, 0, n - 1);
+    // -1 means nothing is chosen yet: the caption stays empty until the player picks.
+    value_ = v < 0 ? -1 : (n == 0 ? 0 : Mathf::Clamp(v, 0, n - 1));
     RefreshShownValue();
 }
 
@@ -24,7 +25,7 @@ void Dropdown::SetValue(int v) {
 }
 
 std::string Dropdown::stringValue() const {
-    return value_ < static_cast<int>(options.size()) ? options[value_].text : std::string();
+    return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_].text : std::string();
 }
 
 bool Dropdown::SetStringValueWithoutNotify(const std::string& text) {
@@ -51,7 +52,7 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
     if (!captionText) return;
-    captionText->SetText(value_ < static_cast<int>(options.size()) ? options[value_].text : std::string());
+    captionText->SetText(value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_].text : std::string());
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {

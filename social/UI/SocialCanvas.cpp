@@ -12,7 +12,11 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"
+#include "social/UI/CanvasBanned.h"
 #include "social/UI/CanvasFaderScript.h"
+#include "social/UI/CanvasLogin.h"
+#include "social/UI/CanvasRegister.h"
+#include "social/UI/CanvasRegisterLogin.h"
 #include "social/UI/CanvasSlider.h"
 #include "social/VarnuSocial.h"
 
@@ -100,13 +104,53 @@ void SocialCanvas::Init() {
     }
     if (btn_Confirmation_Cancel)
         btn_Confirmation_Cancel->onClick.AddListener(this, [this] { CanvasStatus(canvas_Confirmation.Get(), false); });
+
+    // Each screen gets its fader first, then its component, set up at once.
+    auto screen = [root](Engine::Ref<GameObject>& field, const char* name) -> GameObject* {
+        field = Engine::Ref<GameObject>(Find(root, name));
+        if (!field) {
+            Engine::Debug::LogWarning(std::string("SocialCanvas: no screen \"") + name + "\"");
+            return nullptr;
+        }
+        Fader(field.Get());
+        return field.Get();
+    };
+    if (auto* go = screen(canvas_RegisterLogin, "Canvas_RegisterLogin")) go->AddComponent<UI::CanvasRegisterLogin>()->Init();
+    if (auto* go = screen(canvas_Login, "Canvas_Login")) go->AddComponent<UI::CanvasLogin>()->Init();
+    if (auto* go = screen(canvas_Register, "Canvas_Register")) go->AddComponent<UI::CanvasRegister>()->Init();
+    // The remaining screens get their components with the profile, friends, notifications and board work.
+    screen(canvas_User, "Canvas_User");
+    screen(canvas_Profile, "Canvas_Profile");
+    screen(canvas_Friends, "Canvas_Friends");
+    screen(canvas_Notifications, "Canvas_Notifications");
+    if (auto* go = screen(canvas_Banned, "Canvas_Banned")) go->AddComponent<UI::CanvasBanned>()->Init();
+    screen(canvas_ScoreBoard, "Canvas_ScoreBoard");
 }
 
-void SocialCanvas::ShowCanvas(Canvas canvas, bool status) {
-    if (canvas == Canvas::Connecting) return;
-    // The screens arrive with the social screens work; until then there is nothing to show.
-    Engine::Debug::Log("SocialCanvas: no screen " + std::to_string(int(canvas)) + (status ? " to show" : " to hide"));
+GameObject* SocialCanvas::CanvasObject(Canvas canvas) const {
+    switch (canvas) {
+    case Canvas::Register: return canvas_Register.Get();
+    case Canvas::Login: return canvas_Login.Get();
+    case Canvas::RegisterLogin: return canvas_RegisterLogin.Get();
+    case Canvas::User: return canvas_User.Get();
+    case Canvas::Profile: return canvas_Profile.Get();
+    case Canvas::Friends: return canvas_Friends.Get();
+    case Canvas::Notifications: return canvas_Notifications.Get();
+    case Canvas::Banned: return canvas_Banned.Get();
+    case Canvas::ScoreBoard: return canvas_ScoreBoard.Get();
+    default: return nullptr;  // Connecting has no screen
+    }
 }
+
+UI::CanvasRegister* SocialCanvas::CanvasRegister() const {
+    return canvas_Register ? canvas_Register->GetComponent<UI::CanvasRegister>() : nullptr;
+}
+
+UI::CanvasLogin* SocialCanvas::CanvasLogin() const {
+    return canvas_Login ? canvas_Login->GetComponent<UI::CanvasLogin>() : nullptr;
+}
+
+void SocialCanvas::ShowCanvas(Canvas canvas, bool status) { CanvasStatus(CanvasObject(canvas), status); }
 
 void SocialCanvas::CanvasStatus(GameObject* canvas, bool status) {
     if (!canvas) return;

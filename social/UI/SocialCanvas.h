@@ -23,14 +23,19 @@ public:
     Engine::Ref<Engine::GameObject> canvas_MessageBox, canvas_MessageInfo, canvas_Confirmation, canvas_Loading, canvas_Welcome;
     Engine::Ref<Engine::UI::Button> btn_MessageClose, btn_Confirmation_Cancel, btn_Confirmation_Yes, btn_MessageInfo;
     Engine::Ref<Engine::UI::TextGraphic> txt_Message, txt_WelcomeUserName, txt_MessageInfoTitle, txt_MessageInfoMessage;
+    Engine::Ref<Engine::GameObject> canvas_RegisterLogin, canvas_Login, canvas_Register, canvas_User, canvas_Profile, canvas_Friends,
+        canvas_Notifications, canvas_Banned, canvas_ScoreBoard;
 
-    // The content layer builds the overlays and the avatar pictures; Init asks for them when
+    // The content layer builds the overlays and screens and the avatar pictures; Init asks for them when
     // the facade's object has none.
     static inline std::function<void(Engine::GameObject* root)> buildOverlays;
     static inline std::function<std::vector<Engine::UI::SpritePtr>()> loadAvatars;
 
     void Init();
     void ShowCanvas(Canvas canvas, bool status);
+    Engine::GameObject* CanvasObject(Canvas canvas) const;
+    class CanvasRegister* CanvasRegister() const;
+    class CanvasLogin* CanvasLogin() const;
     static void CanvasStatus(Engine::GameObject* canvas, bool status);
     void Loading(bool status);
     void MessageBox(bool status, const std::string& message);

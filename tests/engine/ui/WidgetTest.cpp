@@ -185,6 +185,14 @@ TEST_F(Widgets, DropdownPicksAnOptionFromItsList) {
     EXPECT_FALSE(dd->IsExpanded());
     dd->SetValue(7);
     EXPECT_EQ(dd->value(), 2);
+    // Minus one means nothing chosen: empty caption and string value, and picking works again after.
+    dd->SetValue(-1);
+    EXPECT_EQ(dd->value(), -1);
+    EXPECT_EQ(changed, -1);
+    EXPECT_EQ(cap->text(), "");
+    EXPECT_EQ(dd->stringValue(), "");
+    dd->SetValue(0);
+    EXPECT_EQ(cap->text(), "Low");
 }
 
 TEST_F(Widgets, KeyBindingClicksTheLastEnabledBinding) {

@@ -1,0 +1,13 @@
+#pragma once
+// The account screens under the social canvas: the chooser, login with the password reset, and
+// registration. Their components find the controls by these names and wire the clicks.
+namespace Engine { class GameObject; }
+
+namespace Content {
+
+class SocialScreens {
+public:
+    static void Build(Engine::GameObject* canvas);
+};
+
+} // namespace Content
