@@ -8,6 +8,7 @@
 #include "content/cars/CarCatalogue.h"
 #include "content/race/LevelTables.h"
 #include "content/race/RaceScreens.h"
+#include "content/scenes/CoreSceneParts.h"
 #include "content/scenes/StartScene.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,7 @@
 #include "game/race/TrafficLane.h"
 #include "game/race/TrafficSpawner.h"
 #include "engine/sdk/Services.h"
+#include "services/SettingsManager.h"
 #include "services/VarnuMediation.h"
 
 using namespace Engine;
@@ -313,6 +315,11 @@ void BuildHighway(bool night) {
     sky->Cycle.hour = night ? 22.5f : 14.5f;
     sky->Clouds.coverage = night ? 0.2f : 0.35f;
     sky->Refresh();
+
+    // The race's own debug log, as the menu has one: without it the race's lines (the round's
+    // start, the menu's hand-over) go nowhere even in debug mode.
+    auto* settings = dynamic_cast<Utilities::SettingsManager*>(Utilities::SettingsManager::Find());
+    BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
 
     ActivationBatch batch;  // wired before anything wakes: the views need their ids
     auto* managers = GameObject::Create("Managers");

@@ -9,7 +9,8 @@
 namespace Content {
 
 const std::vector<RaceScene>& RaceScenes() {
-    static const std::vector<RaceScene> scenes = {{"Highway", {"Day", "Night"}}, {"Coast", {"Day", "Sunset"}}};
+    // Only scenes that are built ("HighwayDay", "HighwayNight"): a button for any other would load nothing.
+    static const std::vector<RaceScene> scenes = {{"Highway", {"Day", "Night"}}};
     return scenes;
 }
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/Localization.h"
-#include "engine/ui/Atlases.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnPlayer.h"
+#include "game/frontend/CarImage.h"
 #include "game/race/AssetLevel.h"
 
 namespace Game {
@@ -33,11 +33,7 @@ void PopupLevelInfo::Refresh() {
     auto* assets = MnAssets::Find();
     auto* wallet = MnPlayer::Find();
     if (!assets || !wallet) return;
-    uint8_t car = wallet->playerSave.lastCar;
-    if (assets->dbParts) {
-        if (auto* body = assets->dbParts->GetByID(0, car); body && carName) carName->SetText(body->assetName);
-    }
-    if (carSprite) carSprite->sprite = Engine::UI::Atlases::FindSprite("Menu/body_" + std::to_string(car));
+    CarImage::Show(wallet->playerSave.lastCar, carSprite.Get(), carName.Get());
     if (!assets->dbLevels) return;
     int index = wallet->levelSave.curLevel;
     if (index < 0 || index >= int(assets->dbLevels->assets.size())) return;

@@ -11,12 +11,15 @@
 #include "engine/input/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/arena/MnArena.h"
+#include "game/arena/MnClient.h"
 #include "game/arena/MnPhoton.h"
 #include "game/core/MnPlayer.h"
 #include "game/core/MnPopup.h"
 #include "game/core/Player.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/UIHelper.h"
+#include "game/race/MnUiScore.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
 
@@ -83,27 +86,54 @@ TEST_F(MenuClickThrough, ACareerLevelFromTheMainMenuToTheRaceLoadAndBackHome) {
     EXPECT_TRUE(On(menu->refPopupLevelInfo));
     EXPECT_EQ(menu->popUpLabel->text(), "Mission 1");
     log.Clear();
-    Play({"7.1 click btn_LevelInfo_Start"}, 7.6f);
+    // The race scene loads and hands itself to the menu; the round starts a second after the
+    // room's synchronised start (watched frame by frame from the click on).
+    Play({"7.1 click btn_LevelInfo_Start"}, 7.12f);
+    float syncAt = -1, roundAt = -1;
+    while (Time::unscaledTime() < 20 && roundAt < 0) {
+        ASSERT_TRUE(Runtime::Step());
+        if (syncAt < 0 && log.Contains("rSyncStart")) syncAt = Time::time();
+        if (log.Contains("OnRoundStarter!")) roundAt = Time::time();
+    }
     EXPECT_TRUE(log.Contains("LoadRacingLevel"));
-    EXPECT_EQ(MnPhoton::ins()->maxPlayers, 1);
     EXPECT_FALSE(On(menu->refGeneral)) << "the menu steps aside for the race";
-    // The race scene loads and hands itself to the menu.
-    Play({}, 9);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "HighwayDay");
+    EXPECT_TRUE(log.Contains("RaceLevelLoaded"));
+    EXPECT_EQ(MnPhoton::ins()->maxPlayers, 1) << "offline, alone in the room";
+    ASSERT_GE(syncAt, 0);
+    ASSERT_GE(roundAt, 0);
+    EXPECT_NEAR(roundAt - syncAt, 1.0f, 0.05f);
+
+    // A scripted loss: after the count-down the car crashes and the player declines to continue.
+    auto* arena = MnArena::Find();
+    ASSERT_NE(arena, nullptr);
+    while (!arena->isAction && Time::unscaledTime() < roundAt + 10) ASSERT_TRUE(Runtime::Step());
+    ASSERT_TRUE(arena->isAction);
+    Seconds(1);
+    auto* client = MnClient::Find();
+    ASSERT_NE(client, nullptr);
+    client->ClientCrash();
+    float t = Time::unscaledTime();
+    Play({std::to_string(t + 0.5f) + " click btn_Continue_No"}, t + 1);
+    auto* score = MnUiScore::Find();
+    ASSERT_NE(score, nullptr);
+    while (!On(score->refAlphaButtons) && Time::unscaledTime() < t + 30) ASSERT_TRUE(Runtime::Step());
+    ASSERT_TRUE(On(score->refAlphaButtons)) << "the result screen offers its buttons";
+    ASSERT_TRUE(score->missionInfoLb);
+    EXPECT_EQ(score->missionInfoLb->text(), Localization::Get("MissionFailed")) << "a loss, not a win";
 
     // The result screen's home button brings the menu back.
     log.Clear();
-    auto* helper = menu->GetComponent<UIHelper>();
-    ASSERT_NE(helper, nullptr);
-    helper->HomeButton();
-    Play({}, 11);
+    t = Time::unscaledTime();
+    Play({std::to_string(t + 0.2f) + " click btn_Score_Home"}, t + 3);
     ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
     EXPECT_EQ(FindObjectsOfType<MnUiMain>(true).size(), 1u) << "one menu across visits";
     EXPECT_EQ(MnUiMain::Find(), menu);
     EXPECT_TRUE(On(menu->refMain));
     EXPECT_TRUE(log.Contains("Days Diff: ")) << "the daily claim runs with every visit";
     log.Clear();
-    Play({"11.2 key Escape"}, 11.5f);
+    t = Time::unscaledTime();
+    Play({std::to_string(t + 0.2f) + " key Escape"}, t + 0.5f);
     EXPECT_TRUE(log.Contains("QuitButton")) << "back on the main screen asks to quit";
     EXPECT_EQ(PopupText(), Localization::Get("AreYouSureQuit"));
 }

@@ -20,6 +20,9 @@
 #include "game/frontend/LevelSelectionBoard.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/PopupLevelInfo.h"
+#include "game/frontend/CarImage.h"
+#include "game/frontend/SlideBoard.h"
+#include "game/core/AssetCarSave.h"
 #include "game/frontend/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "game/frontend/UIHelper.h"
@@ -157,6 +160,54 @@ TEST_F(CareerBoardTest, BoardPagesSitAtTheirOwnPlacesAndStayInRange) {
     board->PrevBoard();
     board->PrevBoard();
     EXPECT_EQ(board->curBoard, 0);
+}
+
+TEST_F(CareerBoardTest, TheSlideBoardMovesAGapAPageAndShowsOnlyTheWaysOn) {
+    auto* go = GameObject::Create("Slides");
+    auto* board = go->AddComponent<SlideBoard>();
+    board->tween = go->AddComponent<UI::TweenPosition>();
+    board->tween->duration = 0.2f;
+    board->prevButton = GameObject::Create("Prev");
+    board->nextButton = GameObject::Create("Next");
+    board->gap = 1000;
+    board->maxBoard = 2;
+    struct Step {
+        void (SlideBoard::*move)();
+        float x;
+        bool prev, next;
+    } steps[] = {{&SlideBoard::RefreshBoard, 0, false, true},
+                 {&SlideBoard::NextBoard, 1000, true, true},
+                 {&SlideBoard::NextBoard, 2000, true, false},
+                 {&SlideBoard::PrevBoard, 1000, true, true}};
+    for (auto& s : steps) {
+        (board->*s.move)();
+        Seconds(0.5f);
+        EXPECT_NEAR(go->transform()->localPosition().x, s.x, 0.5f);
+        EXPECT_EQ(board->prevButton->activeSelf(), s.prev) << s.x;
+        EXPECT_EQ(board->nextButton->activeSelf(), s.next) << s.x;
+    }
+}
+
+TEST_F(CareerBoardTest, TheCarImageNamesTheCurrentCar) {
+    auto* go = GameObject::Create("Car");
+    auto* image = go->AddComponent<CarImage>();
+    image->carName = GameObject::Create("Name", go->transform())->AddComponent<UI::TextGraphic>();
+    image->carName->SetText("none");
+    image->Set();
+    EXPECT_EQ(image->carName->text(), "none") << "no car saves yet: left as it is";
+
+    auto* body = GameObject::Create("Viper", go->transform())->AddComponent<AssetMainM>();
+    body->id = 3;
+    body->assetName = "Viper";
+    assets->dbParts = std::make_shared<DBM1>();
+    assets->dbParts->db0.push_back(std::make_shared<DBM0>());
+    assets->dbParts->db0[0]->assets.emplace_back(body);
+    auto saves = std::make_shared<DB0>();
+    saves->assets = {std::make_shared<AssetCarSave>(uint8_t(0)), std::make_shared<AssetCarSave>(uint8_t(3))};
+    assets->carSaves = saves;
+    wallet->playerSave.lastCar = 3;
+    image->Set();
+    EXPECT_EQ(image->carName->text(), "Viper");
 }
 
 TEST(MissionText, ByTheFirstKindThatApplies) {
