@@ -7,6 +7,16 @@
 
 using namespace Engine::Rooms;
 
+// AddressSanitizer's shadow memory and quarantine count in the process's resident size.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROADVEX_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ROADVEX_UNDER_ASAN 1
+#endif
+
 TEST(RoomsFloodSoak, ALivePairAndNewcomersAreServedThroughEveryFlood) {
     SoakOptions o;
     o.seconds = 8;
@@ -30,7 +40,9 @@ TEST(RoomsFloodSoak, ALivePairAndNewcomersAreServedThroughEveryFlood) {
     EXPECT_GE(f.probes, 5);
     EXPECT_EQ(f.probesFailed, 0);
     EXPECT_LT(f.connectMaxMs, 2000);
+#ifndef ROADVEX_UNDER_ASAN
     EXPECT_LT(f.peakMemoryMb, 160);  // the whole process: pair, hostile peers and server
+#endif
     // Each defence had work to do.
     EXPECT_GT(f.counters.connectsRefused, 0u);
     EXPECT_GT(f.counters.connectsTimedOut, 0u);
