@@ -20,7 +20,7 @@
 #include "game/frontend/MnUiMain.h"
 #include "game/frontend/UIHelper.h"
 #include "game/race/MnUiScore.h"
-#include "support/EngineFixture.h"
+#include "support/GameBootTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -30,42 +30,20 @@ namespace {
 
 // The real game from the start scene, driven by taps and keys on object names as a player
 // gives them.
-class MenuClickThrough : public RoadvexTest::EngineTest {
+class MenuClickThrough : public RoadvexTest::GameBootTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
     LogCapture log;
-    std::string oldLang;
     void SetUp() override {
-        EngineTest::SetUp();
-        if (const char* l = std::getenv("LANG")) oldLang = l;
-        ::setenv("LANG", "en_US.UTF-8", 1);
-        Player::ForgetCache();
-        PlayerPrefs::Reload();
-        Localization::LoadDefault();
-        Content::RegisterAll();
-        ASSERT_TRUE(SceneManager::LoadScene(Content::kStart));
-        // Terms, then the daily bonus popup of the first menu.
-        Play({"1.6 click ContinueButton", "4.5 click PopupAccept"}, 5);
-        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+        GameBootTest::SetUp();
+        BootToMenu();
         menu = MnUiMain::Find();
         ASSERT_NE(menu, nullptr);
-    }
-    void TearDown() override {
-        InputScript::Stop();
-        EngineTest::TearDown();
-        Player::ForgetCache();
-        Localization::SetLanguage("English");
-        ::setenv("LANG", oldLang.c_str(), 1);
     }
     // Lines at absolute engine times, then play until `until`.
     static void Play(std::vector<std::string> script, float until) {
         std::string text;
         for (auto& l : script) text += l + "\n";
-        std::vector<InputScript::Line> lines;
-        std::string error;
-        ASSERT_TRUE(InputScript::Parse(text, "test", lines, error)) << error;
-        InputScript::Play(std::move(lines));
-        Seconds(until - Time::unscaledTime());
+        Script(text, until);
     }
     static bool On(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
     static std::string PopupText() {

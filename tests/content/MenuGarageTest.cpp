@@ -13,7 +13,7 @@
 #include "game/frontend/MnUiGarage.h"
 #include "game/frontend/MnUiMain.h"
 #include "game/race/AssetBaseM.h"
-#include "support/EngineFixture.h"
+#include "support/GameBootTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -22,36 +22,11 @@ using namespace Game;
 namespace {
 
 // The garage as a player reaches it: from the start scene into the menu, then its Garage button.
-class MenuGarage : public RoadvexTest::EngineTest {
+class MenuGarage : public RoadvexTest::GameBootTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
-    std::string oldLang;
     void SetUp() override {
-        EngineTest::SetUp();
-        if (const char* l = std::getenv("LANG")) oldLang = l;
-        ::setenv("LANG", "en_US.UTF-8", 1);
-        Player::ForgetCache();
-        PlayerPrefs::Reload();
-        Localization::LoadDefault();
-        Content::RegisterAll();
-        ASSERT_TRUE(SceneManager::LoadScene(Content::kStart));
-        // Terms, then the daily bonus popup of the first menu.
-        Script("1.6 click ContinueButton\n4.5 click PopupAccept\n", 5);
-        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
-    }
-    void TearDown() override {
-        InputScript::Stop();
-        EngineTest::TearDown();
-        Player::ForgetCache();
-        Localization::SetLanguage("English");
-        ::setenv("LANG", oldLang.c_str(), 1);
-    }
-    static void Script(const std::string& text, float until) {
-        std::vector<InputScript::Line> lines;
-        std::string error;
-        ASSERT_TRUE(InputScript::Parse(text, "test", lines, error)) << error;
-        InputScript::Play(std::move(lines));
-        Seconds(until - Time::unscaledTime());
+        GameBootTest::SetUp();
+        BootToMenu();
     }
     // Taps 0.4 s apart from now on, then a moment to settle.
     static void Play(std::vector<std::string> taps) {

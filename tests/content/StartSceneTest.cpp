@@ -15,7 +15,7 @@
 #include "game/core/Player.h"
 #include "game/core/TermsOfService.h"
 #include "game/core/WidgetCollider.h"
-#include "support/EngineFixture.h"
+#include "support/GameBootTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -25,24 +25,8 @@ namespace {
 
 // Boots of the real game on one data folder, as `roadvex` runs them: the start scene, the terms,
 // the loader, the menu.
-class StartScene : public RoadvexTest::EngineTest {
+class StartScene : public RoadvexTest::GameBootTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
-    std::string oldLang;
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (const char* l = std::getenv("LANG")) oldLang = l;
-        ::setenv("LANG", "en_US.UTF-8", 1);
-        Player::ForgetCache();
-        Localization::LoadDefault();
-    }
-    void TearDown() override {
-        InputScript::Stop();
-        EngineTest::TearDown();
-        Player::ForgetCache();
-        Localization::SetLanguage("English");
-        ::setenv("LANG", oldLang.c_str(), 1);
-    }
     // One run: `script` as the --input file, `seconds` of play, `inspect`, then the quit.
     void Boot(const std::string& script, float seconds, const std::function<void()>& inspect = {}) {
         Runtime::Reset();
