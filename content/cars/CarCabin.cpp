@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/MnMixer.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/DefaultTransform.h"
 #include "game/race/HelperCockpit.h"
@@ -274,6 +276,7 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     auto* sound = Node("WiperSound", cabin, Vector3(0, top, c1));
     auto* source = sound->AddComponent<AudioSource>();
     source->playOnAwake = false;
+    source->SetOutputAudioMixerGroup(Game::MnMixer::Group("effects"));
     cockpit->wiperEffect = source;
 
     // Wiper arms at the foot of the windscreen, resting along it and turning about its normal.
@@ -292,6 +295,12 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     float seatZ = shape.cabinOffset - 0.05f;
     auto* driver = Driver(cabin, Vector3(driverX, top + 0.005f, seatZ));
     cockpit->DriverGO = driver;
+    // The wind heard in the cabin: it rides on the driver, who is there in the cockpit view only,
+    // and its level is the main mix's wind, which the side windows open up.
+    auto* wind = driver->AddComponent<AudioSource>();
+    wind->SetClip(Clip("WindLoop"));
+    wind->loop = true;
+    wind->SetOutputAudioMixerGroup(Game::MnMixer::Group("wind"));
     auto* targets = root.AddComponent<Game::HumanIKTargets>();
     if (refs && refs->steeringWh) {
         Transform* wheel = refs->steeringWh->transform();
@@ -336,6 +345,12 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     windows->windowRightButtonRot = {0, 0, -20};
     windows->clipOpen = Clip("WindowOpen");
     windows->clipClose = Clip("WindowClose");
+    // The window motors and the cabin mix play through the live main mixer; each body has its
+    // own vehicle mix, so one car's open window does not open another's.
+    windows->playAudio = true;
+    windows->mixerMain = Game::MnMixer::Main();
+    windows->mixer = Game::MnMixer::Group("effects");
+    windows->vehicleMixer = AudioMixer::Load("Audio/VehicleMixer");
 
     CockpitAnimator(*cabin->gameObject(), Vector3(driverX + 0.012f, top + 0.045f, c1 - 0.1f));
     cockpit->animCockpit = cabin->gameObject()->GetComponent<Animator>();
