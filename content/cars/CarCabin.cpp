@@ -335,14 +335,16 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     windows->closedPosLeft = windows->closedPosRight = Vector3::zero();
     windows->openedPosLeft = windows->openedPosRight = Vector3(0, -drop, 0);
     windows->buttonAnimations = true;
+    // Both rocker switches sit on the dashboard's face left of the wheel, where the cockpit view
+    // sees them (the dashboard is 0.06 deep, centred 0.035 inside the cabin's front).
+    const float dashFace = c1 - 0.035f - 0.03f - 0.003f;
     for (int i = 0; i < 2; ++i) {
-        float side = i == 0 ? -1.0f : 1.0f;
-        auto* b = Solid("WindowButton", cabin, s.box, Matte(Color(0.3f, 0.3f, 0.3f, 1)), Vector3(side * (chw - 0.01f), top + 0.01f, shape.cabinOffset + 0.06f),
-                        Vector3(0.004f, 0.008f, 0.012f));
+        Vector3 at(driverX - 0.078f + 0.02f * float(i), top + 0.003f, dashFace);
+        auto* b = Solid(i == 0 ? "LeftWindowButton" : "RightWindowButton", cabin, s.box, Matte(Color(0.3f, 0.3f, 0.3f, 1)), at, Vector3(0.012f, 0.008f, 0.006f));
         (i == 0 ? windows->windowLeftButton : windows->windowRightButton) = b->transform();
     }
-    windows->windowLeftButtonRot = {0, 0, 20};
-    windows->windowRightButtonRot = {0, 0, -20};
+    windows->windowLeftButtonRot = {-20, 0, 0};
+    windows->windowRightButtonRot = {-20, 0, 0};
     windows->clipOpen = Clip("WindowOpen");
     windows->clipClose = Clip("WindowClose");
     // The window motors and the cabin mix play through the live main mixer; each body has its
