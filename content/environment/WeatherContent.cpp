@@ -9,7 +9,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "game/arena/PhotonView.h"
 #include "game/environment/FollowCamera.h"
+#include "game/environment/TOD_EventManager.h"
+#include "game/environment/TOD_WeatherManager.h"
 #include "game/environment/TOD_Lightning.h"
 #include "game/environment/TOD_WeatherEffects.h"
 
@@ -164,6 +167,26 @@ std::vector<WeatherPreset> RaceWeatherPresets() {
 void RegisterWeatherEffects() {
     if (SceneManager::FindPrefab(kWeatherEffectsPrefab)) return;
     SceneManager::RegisterPrefab({kWeatherEffectsPrefab, BuildEffects});
+}
+
+TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
+    GameObject::Create("Day and Night")->AddComponent<TOD_EventManager>();
+    auto* weatherGo = GameObject::Create("Weather");
+    weatherGo->SetActive(false);
+    if (o.viewId > 0) weatherGo->AddComponent<PhotonView>()->viewID = o.viewId;
+    auto* weather = weatherGo->AddComponent<TOD_WeatherManager>();
+    RegisterWeatherEffects();
+    weather->weatherPresets = RaceWeatherPresets();
+    if (o.variation >= 0)
+        for (auto& p : weather->weatherPresets)
+            if (p.type == o.weather && o.variation < static_cast<int>(p.variations.size()))
+                for (int v = 0; v < static_cast<int>(p.variations.size()); ++v) p.variations[v].chance = v == o.variation ? 1.0f : 0.0f;
+    weather->weatherEffectsTemplate = kWeatherEffectsPrefab;
+    weather->Weather = o.weather;
+    weather->randomWeatherChange = o.randomChanges;
+    weather->randomVariationChange = o.randomChanges;
+    weather->changeFadeTime = o.changeFadeTime;
+    return weather;
 }
 
 } // namespace Content
