@@ -224,12 +224,15 @@ TEST_F(CanvasTest, FlagsAreCatalogueKeysAndUnknownCodesGetTheDefault) {
     EXPECT_EQ(flag("../UI/Rounded"), "_Default");
     EXPECT_EQ(flag(""), "_Default");
     EXPECT_EQ(flag("TUR"), "TUR");
+    EXPECT_EQ(flag("TR"), "TUR");  // the service's alpha-2 codes find the same pictures
+    EXPECT_EQ(flag("JP"), "JPN");
+    EXPECT_EQ(flag("tr"), "_Default");
 }
 
 TEST_F(CanvasTest, ScoreRowHoldsItsFlagUntilDestroyedAndOneGoneEarlyHoldsNothing) {
     int before = Engine::Assets::Addressables::LoadedCount();
     auto* early = Engine::GameObject::Create("early");
-    early->AddComponent<Items::ScoreItem>()->Init("Ada", 5, "TUR");
+    early->AddComponent<Items::ScoreItem>()->Init("Ada", 5, "DE");
     Engine::Object::Destroy(early);  // gone before the flag arrives
     Frames(2);
     EXPECT_EQ(Engine::Assets::Addressables::LoadedCount(), before);
@@ -237,8 +240,8 @@ TEST_F(CanvasTest, ScoreRowHoldsItsFlagUntilDestroyedAndOneGoneEarlyHoldsNothing
     auto* row = Engine::GameObject::Create("row");
     auto* item = row->AddComponent<Items::ScoreItem>();
     item->imgCountry = Engine::Ref<Engine::UI::Image>(row->AddComponent<Engine::UI::Image>());
-    item->Init("Ada", 1234567, "TUR");
-    item->Init("Ada", 1234567, "TUR");  // asked twice: still one hold
+    item->Init("Ada", 1234567, "TR");
+    item->Init("Ada", 1234567, "TR");  // asked twice: still one hold
     Frames(1);
     EXPECT_EQ(item->flagOp.ReferenceCount(), 1);
     ASSERT_TRUE(item->imgCountry->sprite);

@@ -178,7 +178,10 @@ TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags
     auto rows = Rows<Items::ScoreItem>(list);
     EXPECT_EQ(TextOf(rows[0]->txtScore), "98000");
     EXPECT_FALSE(TextOf(rows[0]->txtUserName).empty());
-    EXPECT_TRUE(rows[0]->imgCountry->sprite);
+    for (auto* r : rows) {
+        ASSERT_TRUE(r->imgCountry->sprite);
+        EXPECT_NE(r->imgCountry->sprite->name, "_Default") << TextOf(r->txtUserName);  // every seeded country has a flag
+    }
     // Each flag load is held once per row that shows it: the replaced rows gave theirs back.
     for (auto* r : rows) {
         auto holders = std::count_if(rows.begin(), rows.end(), [&](auto* o) { return o->flagOp == r->flagOp; });
