@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"
@@ -253,6 +254,13 @@ void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoa
         }
         if (onLoaded) onLoaded(handle, sprite);
         else Assets::Addressables::Release(handle);
+    });
+}
+
+void SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode) {
+    GetFlagImage(countryCode, [image](Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite> handle, Engine::UI::SpritePtr s) {
+        if (image) image->sprite = std::move(s);
+        Engine::Assets::Addressables::Release(handle);
     });
 }
 
