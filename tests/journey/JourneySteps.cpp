@@ -420,7 +420,8 @@ protected:
         BootToMenu(std::nullopt);
         if (HasFatalFailure()) return o;
         o.snapshot = Snapshot();
-        std::string name = fs::path(file).filename().string();
+        // A damaged key reads as another install's key: the store's lines say it.
+        std::string name = file == "prefs.key" ? "Preference store" : fs::path(file).filename().string();
         for (auto& l : log.Lines())
             if (l.find(name) != std::string::npos) o.lines.push_back(l);
         o.movedAside = fs::exists(scratch / (file + ".corrupt"));
@@ -429,6 +430,18 @@ protected:
     }
 };
 
+std::string Contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Each file the first start left, truncated, bit-flipped and replaced by junk in turn: the game
+// still reaches its menu. A file the start reads (the preference store, the car files) is named
+// in one line and moved aside, and everything saved reads back as before (the previous copy
+// stands in). The install's key cannot be stood in for: the store is left untouched on disk and
+// the game runs without saving, saying so once at the start and once at the first save.
 TEST_F(DamagedStart, EachSavedFileDamagedInTurn) {
     fs::path source = Env("ROADVEX_JOURNEY_DIR");
     auto intact = Boot(source, "", std::nullopt);
@@ -436,14 +449,25 @@ TEST_F(DamagedStart, EachSavedFileDamagedInTurn) {
     std::vector<std::string> files;
     for (auto& e : fs::recursive_directory_iterator(source))
         if (e.is_regular_file()) files.push_back(fs::relative(e.path(), source).string());
-    std::sort(files.begin(), files.end());
+    ASSERT_TRUE(std::count(files.begin(), files.end(), "prefs.dat") && std::count(files.begin(), files.end(), "CarSave_1.save"));
+    fs::path scratch = source.parent_path() / "scratch";
     for (auto& file : files) {
+        bool read = file == "prefs.dat" || file.ends_with(".save");
         for (Damage d : {Damage::Truncated, Damage::BitFlipped, Damage::Junk}) {
+            SCOPED_TRACE(file + " " + Name(d));
             auto o = Boot(source, file, d);
-            ASSERT_FALSE(HasFatalFailure()) << file << " " << Name(d);
-            std::printf("%-40s %-12s lines %zu moved %d same %d\n", file.c_str(), Name(d), o.lines.size(), o.movedAside, o.snapshot == intact.snapshot);
-            for (auto& l : o.lines) std::printf("    %s\n", l.c_str());
-            if (o.snapshot != intact.snapshot) std::printf("%s\n", o.snapshot.c_str());
+            ASSERT_FALSE(HasFatalFailure());
+            if (file == "prefs.key") {
+                ASSERT_GE(o.lines.size(), 1u);
+                EXPECT_NE(o.lines[0].find("cannot be opened safely"), std::string::npos) << o.lines[0];
+                EXPECT_LE(o.lines.size(), 2u) << o.lines.back();
+                EXPECT_EQ(Contents(scratch / "prefs.dat"), Contents(source / "prefs.dat")) << "the store stays as it was";
+                EXPECT_EQ(Contents(scratch / "prefs.dat.prev"), Contents(source / "prefs.dat.prev"));
+                continue;
+            }
+            EXPECT_EQ(o.snapshot, intact.snapshot) << "every saved value reads back";
+            EXPECT_EQ(o.lines.size(), read ? 1u : 0u) << (o.lines.empty() ? "" : o.lines.back());
+            EXPECT_EQ(o.movedAside, read) << "the damaged file is moved aside";
         }
     }
 }
