@@ -388,6 +388,8 @@ void BuildHighway(bool night) {
     // start, the menu's hand-over) go nowhere even in debug mode.
     auto* settings = dynamic_cast<Utilities::SettingsManager*>(Utilities::SettingsManager::Find());
     BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
+    // The scene's own loader: its arrival lets the rooms messages held over the load through.
+    BuildLoader();
 
     ActivationBatch batch;  // wired before anything wakes: the views need their ids
     auto* managers = GameObject::Create("Managers");
@@ -518,7 +520,7 @@ class RaceBootStarter : public Component {
 public:
     static inline RaceBoot boot;
     void Start() override {
-        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(1);
+        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(boot.mode == "Arena" ? 2 : 1);
         auto* assets = Game::MnAssets::ins();
         std::string scene = boot.scene;
         std::string dayTime = scene.size() > 7 ? scene.substr(7) : "Day";
