@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -124,12 +125,28 @@ void FlareAngle::Awake() {
     if (flare) flare->brightness = 0;
 }
 
+namespace {
+// Every headlight on the road asks where the camera is: found once a frame.
+bool MainCameraPosition(Vector3& out) {
+    static int frame = -1;
+    static Engine::Ref<Engine::Camera> cam;
+    static Vector3 pos;
+    if (frame != Engine::Time::frameCount() || !cam) {
+        frame = Engine::Time::frameCount();
+        cam.Reset(Engine::Camera::main());
+        if (cam) pos = cam->transform()->position();
+    }
+    out = pos;
+    return static_cast<bool>(cam);
+}
+} // namespace
+
 void FlareAngle::CheckVisible() {
     if (!flare) return;
-    auto* cam = Engine::Camera::main();
+    Vector3 camPos;
     Vector3 d;
-    if (cam) {
-        Vector3 to = cam->transform()->position() - transform()->position();
+    if (MainCameraPosition(camPos)) {
+        Vector3 to = camPos - transform()->position();
         if (to.magnitude() > 1e-5f) d = to.normalized();
     }
     curDot = Vector3::Dot(d, transform()->forward());
