@@ -44,6 +44,35 @@ uint64_t ChainKey(const Transform* t) {
     return h;
 }
 
+// World matrices and rotations of the parents met in one pass over the world, worked out as the
+// transform itself does, so the results are the same to the bit. Sensors riding on a car share
+// its matrix instead of each walking the hierarchy again.
+class ParentPoses {
+public:
+    Vector3 Position(const Transform* t) {
+        const Transform* p = t->parent();
+        return p ? Of(p).first.MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+    }
+    Quaternion Rotation(const Transform* t) {
+        const Transform* p = t->parent();
+        return p ? Of(p).second * t->localRotation() : t->localRotation();
+    }
+    Vector3 TransformPoint(const Transform* t, const Vector3& local) {
+        Matrix4x4 own = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const Transform* p = t->parent();
+        return (p ? Of(p).first * own : own).MultiplyPoint3x4(local);
+    }
+    void Clear() { seen_.clear(); }
+
+private:
+    const std::pair<Matrix4x4, Quaternion>& Of(const Transform* p) {
+        auto [it, fresh] = seen_.try_emplace(p);
+        if (fresh) it->second = {p->localToWorldMatrix(), p->rotation()};
+        return it->second;
+    }
+    std::unordered_map<const Transform*, std::pair<Matrix4x4, Quaternion>> seen_;
+};
+
 PhysicsWorld::Entry* EntryOf(const btCollisionObject* o) { return o ? static_cast<PhysicsWorld::Entry*>(o->getUserPointer()) : nullptr; }
 
 // Pairs that could never push each other nor raise a notice are dropped before the narrow phase:
@@ -574,6 +603,7 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         e.layer = layer;
         Insert(e);
     };
+    ParentPoses poses;
     for (auto& [rb, ep] : bodies_) {
         Entry& e = *ep;
         Transform* tf = e.transform.Get();
@@ -582,8 +612,8 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         checkLayer(e, tf);
         if (uint64_t key = ChainKey(tf); key != e.poseKey) {
             e.poseKey = key;
-            Vector3 p = tf->position();
-            Quaternion r = tf->rotation();
+            Vector3 p = poses.Position(tf);
+            Quaternion r = poses.Rotation(tf);
             if (!Same(p, e.lastPos) || !Same(r, e.lastRot)) {
                 btTransform t(ToBt(r), ToBt(p));
                 body->setWorldTransform(t);
@@ -618,6 +648,7 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
                 e.lastPos = tf->position();
                 e.lastRot = tf->rotation();
                 e.poseKey = ChainKey(tf);
+                poses.Clear();  // something below may hang from it
             }
         }
     }
@@ -630,7 +661,7 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         uint64_t key = ChainKey(tf);
         if (key == e.poseKey) continue;
         e.poseKey = key;
-        btTransform t(ToBt(tf->rotation()), ToBt(tf->TransformPoint(col->center())));
+        btTransform t(ToBt(poses.Rotation(tf)), ToBt(poses.TransformPoint(tf, col->center())));
         if (t == e.object->getWorldTransform()) continue;
         e.object->setWorldTransform(t);
         e.aabbDirty = true;
