@@ -1,10 +1,10 @@
 #include "game/race/CameraEffects.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -22,9 +22,22 @@ namespace Game {
 
 using Engine::Vector3;
 
+namespace {
+// The jitter draws from a stream of its own: a crash shake must not change which traffic the
+// shared engine lays next, or one seed would stop playing one race.
+Vector3 JitterInsideUnitSphere() {
+    static std::mt19937 engine(0x5eed5u);
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    for (;;) {
+        Vector3 v(d(engine), d(engine), d(engine));
+        if (v.sqrMagnitude() <= 1.0f) return v;
+    }
+}
+} // namespace
+
 void CamShakeRandom::Update() {
     curSpeed += (1 - curSpeed) * Engine::Mathf::Clamp01(MnTime::unscaledDeltaTime * lerp);
-    random = Engine::Random::insideUnitSphere();
+    random = JitterInsideUnitSphere();
     transform()->SetLocalPosition(Vector3::Scale(posMult, random) * curSpeed);
     transform()->SetLocalEulerAngles(Vector3::Scale(rotMult, random) * curSpeed);
 }
