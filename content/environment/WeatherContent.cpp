@@ -192,6 +192,11 @@ std::vector<WeatherPreset> RaceWeatherPresets() {
     out[3].type = WeatherType::Foggy;
     out[3].variations = {Make("Mist", ParticleType::Medium, CloudType::Scattered, AtmosphereType::Fog, FogType::Medium),
                          Make("Dust", ParticleType::None, CloudType::Few, AtmosphereType::Dust, FogType::Light)};
+    // Snow settles on the fields beside the road in 3 s and melts in 5 s.
+    out[2].changeShaderValues = true;
+    out[2].shadersForValues = {"Standard"};
+    out[2].shaderValues = {{"_snowAmount", 0, 1, 3, 5}};
+    out[2].shaderValuesNight = {{"_snowAmount", 0, 1, 3, 5}};
     // Snow lies on the road: a snowy asphalt in place of the dry one.
     out[2].changeShaderTextures = true;
     out[2].shadersForTextures = {"Road"};

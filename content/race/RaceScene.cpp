@@ -148,7 +148,7 @@ struct RoadLook {
     MaterialPtr asphalt = WetRoad();
     MaterialPtr line = Lit(Color(0.9f, 0.9f, 0.85f, 1));
     MaterialPtr barrier = Lit(Color(0.75f, 0.76f, 0.78f, 1), 0.4f);
-    MaterialPtr grass = Lit(Color(0.2f, 0.32f, 0.13f, 1));
+    MaterialPtr grass = SnowyGrass();
     MaterialPtr lamp = Lit(Color(0.3f, 0.3f, 0.32f, 1));
     MaterialPtr building = Lit(Color(0.55f, 0.5f, 0.45f, 1));
     MeshPtr asphaltMesh = MeshBuilder::Box(Vector3(3.5f, 0.02f, kPieceLength));
@@ -162,9 +162,24 @@ struct RoadLook {
         windows = Lit(Color(0.1f, 0.12f, 0.15f, 1), 0.8f);
         lampHead = Lit(Color(1, 0.9f, 0.7f, 1));
     }
+    static MaterialPtr SnowyGrass() {
+        auto m = Lit(Color(0.2f, 0.32f, 0.13f, 1));
+        m->SetFloat("_EnableWeather", 1);
+        return m;
+    }
+    // The asphalt's grey is in its texture, so a snow texture put in its place shows white.
     static MaterialPtr WetRoad() {
         auto m = Material::Create("Road");
-        m->SetMainColor(Color(0.19f, 0.19f, 0.2f, 1));
+        auto tex = Texture2D::Create(32, 32);
+        uint32_t seed = 977;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                float g = 0.17f + 0.04f * ((seed >> 8) / static_cast<float>(1 << 24));
+                tex->SetPixel(x, y, Color(g, g, g * 1.04f, 1));
+            }
+        tex->Apply();
+        m->SetMainTexture(tex);
         m->SetFloat("_Glossiness", 0.15f);
         m->SetFloat("_EnableWeather", 1);
         return m;
@@ -380,7 +395,7 @@ public:
         auto* lamps = gameObject()->AddComponent<Game::LightPoints>();
         lamps->lightPoints.Reset(GameObject::Create("Light Group", transform()));
         for (auto* r : world->GetComponentsInChildren<MeshRenderer>(true))
-            if (r->gameObject()->name() == "Asphalt") surfaces->renderers.emplace_back(r);
+            if (r->gameObject()->name() == "Asphalt" || r->gameObject()->name() == "Verge") surfaces->renderers.emplace_back(r);
         for (auto* light : world->GetComponentsInChildren<Light>(true))
             if (light->gameObject()->name() == "Lamp") lamps->otherLightPoints.emplace_back(light->gameObject());
         surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};

@@ -148,6 +148,8 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
             if (gloss > 0) v |= Glossy | (cubeReflection_ ? CubeReflection : 0);
         }
         if (!(v & Unlit) && !points_.empty()) v |= PointLights;
+        // Only a surface with snow on it pays for the snow.
+        if (!(v & Unlit) && FloatOf(block, *mat, "_snowAmount") > 0) v |= Snow;
         auto tex = block ? block->GetTexture("_MainTex") : nullptr;
         it.blockTexture = tex ? tex->id() : 0;
         if (!tex && !mat->mainTexture()) v |= Untextured;
@@ -171,6 +173,7 @@ DrawBatch FrameBuilder::BatchOf(const Surface& s, size_t first, size_t count) {
     b.mainTextureScaleOffset = s.material->mainTextureScaleOffset();
     b.glossiness = FloatOf(s.block, *s.material, "_Glossiness");
     b.wetness = FloatOf(s.block, *s.material, "_Wetness");
+    b.snowAmount = FloatOf(s.block, *s.material, "_snowAmount");
     b.lightmap = s.lightmap >= 0 ? LightmapSettings::At(s.lightmap).get() : nullptr;
     if (s.features & ShaderFeature::Windscreen) {
         const Material& m = *s.material;

@@ -34,6 +34,7 @@ constexpr int CubeReflection = 64;
 constexpr int Untextured = 128;
 constexpr int PointLights = 256;
 constexpr int Windscreen = 512;
+constexpr int Snow = 1024;
 } // namespace ShaderFeature
 
 // One instance in a batch's vertex stream.
@@ -56,7 +57,7 @@ struct DrawBatch {
     uint64_t blockTexture = 0;
     const Texture* mainTexture = nullptr;  // null: plain white
     Vector4 mainTextureScaleOffset = Vector4(1, 1, 0, 0);
-    float glossiness = 0, wetness = 0;
+    float glossiness = 0, wetness = 0, snowAmount = 0;
     const Texture* lightmap = nullptr;  // set when the features hold Lightmap
     // The weather on a windscreen, when the features hold Windscreen.
     struct WindscreenLook {

@@ -93,6 +93,7 @@ void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
         Uniform4f(p.Loc("uMainTexST"), st.x, st.y, st.z, st.w);
         Uniform1f(p.Loc("uGlossiness"), b.glossiness);
         Uniform1f(p.Loc("uWetness"), b.wetness);
+        if (b.features & ShaderFeature::Snow) Uniform1f(p.Loc("uSnowAmount"), b.snowAmount);
     }
     if (b.lightmap) resources_.Bind2D(1, b.lightmap);
     if (b.features & ShaderFeature::Windscreen) {

@@ -64,6 +64,9 @@ uniform int uFogSquared;
 uniform vec3 uFogColor;
 uniform float uGlossiness;
 uniform float uWetness;
+#ifdef SNOW
+uniform float uSnowAmount;
+#endif
 uniform float uReflectionIntensity;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
@@ -158,6 +161,12 @@ void main() {
 #ifdef ROAD
     wet = clamp(uWetness, 0.0, 1.0);
     albedo.rgb *= 1.0 - 0.5 * wet;
+#endif
+#ifdef SNOW
+    // Snow settles on what faces up, thinning out towards the steep sides; it is dry.
+    float snow = clamp(uSnowAmount, 0.0, 1.0) * smoothstep(0.35, 0.85, n.y);
+    albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.92, 0.96), snow);
+    wet *= 1.0 - snow;
 #endif
 #ifdef LIGHTMAP
     vec3 light = texture(uLightmap, vUV2).rgb * 2.0;
