@@ -13,6 +13,7 @@
 #include "game/arena/PhotonView.h"
 #include "game/core/MnMixer.h"
 #include "game/environment/FollowCamera.h"
+#include "game/environment/TOD_CubeMapChanger.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherManager.h"
 #include "utilities/audio/PlaySound.h"
@@ -224,6 +225,10 @@ TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
     if (!MnMixer::Find()) GameObject::Create("Mixer")->AddComponent<MnMixer>();
     if (!Utilities::Audio::SoundManagerBase::Find()) GameObject::Create("Sounds")->AddComponent<Utilities::Audio::SoundManagerBase>();
     GameObject::Create("Day and Night")->AddComponent<TOD_EventManager>();
+    // Glossy surfaces reflect a bright sky by day and a dim one by night.
+    auto* reflections = GameObject::Create("Reflections")->AddComponent<TOD_CubeMapChanger>();
+    reflections->dayCubeMap = Cubemap::Gradient(Color(0.35f, 0.55f, 0.9f, 1), Color(0.8f, 0.85f, 0.9f, 1), Color(0.25f, 0.25f, 0.24f, 1));
+    reflections->nightCubeMap = Cubemap::Gradient(Color(0.02f, 0.03f, 0.07f, 1), Color(0.12f, 0.1f, 0.1f, 1), Color(0.03f, 0.03f, 0.03f, 1));
     auto* weatherGo = GameObject::Create("Weather");
     weatherGo->SetActive(false);
     if (o.viewId > 0) weatherGo->AddComponent<PhotonView>()->viewID = o.viewId;

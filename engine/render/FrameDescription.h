@@ -35,6 +35,7 @@ constexpr int Untextured = 128;
 constexpr int PointLights = 256;
 constexpr int Windscreen = 512;
 constexpr int Snow = 1024;
+constexpr int Flash = 2048;  // a second directional light (a lightning flash) is on
 } // namespace ShaderFeature
 
 // One instance in a batch's vertex stream.
@@ -103,6 +104,9 @@ struct CameraView {
 struct FrameLighting {
     Vector3 lightDirection = Vector3(0, -1, 0);
     Color lightColor;
+    // The first other enabled directional light, when there is one.
+    Vector3 flashDirection = Vector3(0, -1, 0);
+    Color flashColor;
     Color ambient;
     float fogDensity = 0;  // zero: no fog
     bool fogSquared = false;

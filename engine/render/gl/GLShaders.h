@@ -56,6 +56,10 @@ uniform vec3 uCameraPos;
 uniform vec3 uLightDir;     // the way the light travels
 uniform vec3 uLightColor;   // colour times intensity
 uniform vec3 uAmbient;
+#ifdef FLASH
+uniform vec3 uFlashDir;
+uniform vec3 uFlashColor;
+#endif
 uniform int uPointCount;
 uniform vec4 uPointPos[4];  // xyz, range
 uniform vec3 uPointColor[4];
@@ -172,6 +176,10 @@ void main() {
     vec3 light = texture(uLightmap, vUV2).rgb * 2.0;
 #else
     vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+#endif
+#ifdef FLASH
+    // A lightning flash lights what faces it, baked light or not.
+    light += max(dot(n, -uFlashDir), 0.0) * uFlashColor;
 #endif
 #ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
