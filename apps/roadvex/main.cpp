@@ -71,7 +71,7 @@ void PrintHelp() {
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
         "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
-        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)\n"
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up), 'T type TEXT'\n"
         "  --date DATE        the calendar date the game starts on (ISO 8601, e.g. 2026-05-01T09:00:00Z);\n"
         "                     the daily bonus and wait times count from it\n"
         "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"

@@ -37,6 +37,8 @@
 #include "game/core/MnAssets.h"
 #include "game/core/MnLoader.h"
 #include "game/core/MnPlayer.h"
+#include "game/core/MnMixer.h"
+#include "game/core/MnSceneAudio.h"
 #include "game/core/MnTime.h"
 #include "game/core/MnWorld.h"
 #include "game/environment/EmissionSet.h"
@@ -443,6 +445,10 @@ void BuildHighway(bool night) {
     auto* managers = GameObject::Create("Managers");
     managers->AddComponent<Game::MnTime>();
     managers->AddComponent<Game::MnInput>();
+    // The race's own main mix: the cabin and the weather play through it, the pause and the
+    // player's volumes set its levels.
+    managers->AddComponent<Game::MnMixer>();
+    managers->AddComponent<Game::MnSceneAudio>();
 
     auto* worldGo = GameObject::Create("World");
     worldGo->AddComponent<Game::MnWorld>();

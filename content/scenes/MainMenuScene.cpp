@@ -2,6 +2,7 @@
 
 #include "content/QualityTiers.h"
 #include "content/Content.h"
+#include "content/race/LevelTables.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
 #include "content/scenes/MenuScreens.h"
@@ -58,6 +59,12 @@ class MenuBackKey : public Component {
 public:
     void Update() override {
         if (!Input::backKeyDown() || Game::UIMenuManager::BackKeyTaken()) return;
+        // The windows over a screen close before the screen goes back (else back on the main
+        // screen asked to quit over an open settings window).
+        if (auto* menu = Game::MnUiMain::Find()) {
+            if (menu->refSettings && menu->refSettings->activeInHierarchy()) return Game::MnUiMain::Show(menu->refSettings, false);
+            if (menu->refPopups && menu->refPopups->activeInHierarchy()) return Game::UIHelper::PopupClose();
+        }
         if (auto* go = GameObject::Find("BackButton"); go && go->activeInHierarchy())
             if (auto* back = go->GetComponent<Game::BackButton>()) back->OnClick();
     }
@@ -244,7 +251,8 @@ void RegisterMainMenuScene() {
         BuildSceneManagers();
         BuildPopup();
 
-        InstallCareerLevels();
+        // The career the race plays: the shipped level table, one for the board and the road.
+        InstallLevelTables();
         InstallRegions();
         std::vector<std::string> scenes;
         for (auto& s : RaceScenes()) scenes.push_back(s.name);

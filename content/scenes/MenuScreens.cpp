@@ -28,6 +28,7 @@
 #include "game/core/BackButton.h"
 #include "game/core/ToggleObjects.h"
 #include "game/frontend/BtnSelect.h"
+#include "game/core/MnAssets.h"
 #include "game/core/MnPlayer.h"
 #include "game/frontend/FlagButton.h"
 #include "game/frontend/FlagGrid.h"
@@ -190,7 +191,8 @@ void BuildModes(Game::MnUiMain* m, GameObject* canvas) {
     auto* boarder = board->AddComponent<Game::LevelSelectionBoard>();
     boarder->tween = pages->AddComponent<UI::TweenPosition>();
     boarder->tween->duration = 0.35f;
-    int levels = 2 * kLevelsPerPage;
+    auto* assets = Game::MnAssets::ins();
+    int levels = assets && assets->dbLevels ? std::max(1, int(assets->dbLevels->assets.size())) : 1;
     boarder->maxBoard = (levels - 1) / kLevelsPerPage;
     for (int i = 0; i < levels; ++i) {
         int page = i / kLevelsPerPage, k = i % kLevelsPerPage;

@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Atlases.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"
 #include "social/UI/CanvasBanned.h"
 #include "social/UI/CanvasFaderScript.h"
+#include "social/UI/CanvasFriends.h"
 #include "social/UI/CanvasLogin.h"
+#include "social/UI/CanvasNotifications.h"
+#include "social/UI/CanvasProfile.h"
 #include "social/UI/CanvasRegister.h"
 #include "social/UI/CanvasRegisterLogin.h"
+#include "social/UI/CanvasScoreBoard.h"
+#include "social/UI/CanvasUser.h"
 #include "social/UI/CanvasSlider.h"
 #include "social/VarnuSocial.h"
 
@@ -118,13 +124,12 @@ void SocialCanvas::Init() {
     if (auto* go = screen(canvas_RegisterLogin, "Canvas_RegisterLogin")) go->AddComponent<UI::CanvasRegisterLogin>()->Init();
     if (auto* go = screen(canvas_Login, "Canvas_Login")) go->AddComponent<UI::CanvasLogin>()->Init();
     if (auto* go = screen(canvas_Register, "Canvas_Register")) go->AddComponent<UI::CanvasRegister>()->Init();
-    // The remaining screens get their components with the profile, friends, notifications and board work.
-    screen(canvas_User, "Canvas_User");
-    screen(canvas_Profile, "Canvas_Profile");
-    screen(canvas_Friends, "Canvas_Friends");
-    screen(canvas_Notifications, "Canvas_Notifications");
+    if (auto* go = screen(canvas_User, "Canvas_User")) go->AddComponent<UI::CanvasUser>()->Init();
+    if (auto* go = screen(canvas_Profile, "Canvas_Profile")) go->AddComponent<UI::CanvasProfile>()->Init();
+    if (auto* go = screen(canvas_Friends, "Canvas_Friends")) go->AddComponent<UI::CanvasFriends>()->Init();
+    if (auto* go = screen(canvas_Notifications, "Canvas_Notifications")) go->AddComponent<UI::CanvasNotifications>()->Init();
     if (auto* go = screen(canvas_Banned, "Canvas_Banned")) go->AddComponent<UI::CanvasBanned>()->Init();
-    screen(canvas_ScoreBoard, "Canvas_ScoreBoard");
+    if (auto* go = screen(canvas_ScoreBoard, "Canvas_ScoreBoard")) go->AddComponent<UI::CanvasScoreBoard>()->Init();
 }
 
 GameObject* SocialCanvas::CanvasObject(Canvas canvas) const {
@@ -148,6 +153,29 @@ UI::CanvasRegister* SocialCanvas::CanvasRegister() const {
 
 UI::CanvasLogin* SocialCanvas::CanvasLogin() const {
     return canvas_Login ? canvas_Login->GetComponent<UI::CanvasLogin>() : nullptr;
+}
+
+UI::CanvasUser* SocialCanvas::CanvasUser() const { return canvas_User ? canvas_User->GetComponent<UI::CanvasUser>() : nullptr; }
+
+UI::CanvasFriends* SocialCanvas::CanvasFriends() const {
+    return canvas_Friends ? canvas_Friends->GetComponent<UI::CanvasFriends>() : nullptr;
+}
+
+void SocialCanvas::User(const AuthResponse::User& user) {
+    if (auto* screen = CanvasUser()) screen->SetUserInfo(user);
+    ShowCanvas(Canvas::User, true);
+}
+
+void SocialCanvas::Profile(const std::string& name, const std::string& userName, const std::string& gender,
+                           const std::string& countryCode, Engine::UI::SpritePtr userPhoto) {
+    if (auto* screen = canvas_Profile ? canvas_Profile->GetComponent<CanvasProfile>() : nullptr)
+        screen->SetProfile(name, userName, gender, countryCode, std::move(userPhoto));
+    ShowCanvas(Canvas::Profile, true);
+}
+
+void SocialCanvas::ScoreBoard(const std::string& scoreBoard) {
+    if (auto* screen = canvas_ScoreBoard ? canvas_ScoreBoard->GetComponent<CanvasScoreBoard>() : nullptr) screen->SetScoreBoard(scoreBoard);
+    ShowCanvas(Canvas::ScoreBoard, true);
 }
 
 void SocialCanvas::ShowCanvas(Canvas canvas, bool status) { CanvasStatus(CanvasObject(canvas), status); }
@@ -211,12 +239,29 @@ Engine::Routine SocialCanvas::MessageInfo(std::string title, std::string message
     if (self) CanvasStatus(self->canvas_MessageInfo.Get(), false);
 }
 
-void SocialCanvas::GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded) {
-    bool key = countryCode.size() >= 2 && countryCode.size() <= 3 &&
-               std::all_of(countryCode.begin(), countryCode.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
-    Engine::UI::SpritePtr flag = key ? Engine::UI::Atlases::FindSprite("Flags/" + countryCode) : nullptr;
-    if (!flag) flag = Engine::UI::Atlases::FindSprite("Flags/_Default");
-    if (flag && onLoaded) onLoaded(flag);
+void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded) {
+    namespace Assets = Engine::Assets;
+    bool wellFormed = countryCode.size() >= 2 && countryCode.size() <= 3 &&
+                      std::all_of(countryCode.begin(), countryCode.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
+    bool known = wellFormed && !Assets::Addressables::LocationsForKey(countryCode).empty();
+    auto handle = Assets::Addressables::LoadAssetAsync<Engine::UI::Sprite>(known ? countryCode : "_Default");
+    handle.OnCompleted([handle, onLoaded = std::move(onLoaded)] {
+        auto sprite = handle.Result();
+        if (!sprite) {
+            Engine::Debug::LogWarning("Social: the flag '" + handle.key() + "' did not load");
+            Assets::Addressables::Release(handle);
+            return;
+        }
+        if (onLoaded) onLoaded(handle, sprite);
+        else Assets::Addressables::Release(handle);
+    });
+}
+
+void SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode) {
+    GetFlagImage(countryCode, [image](Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite> handle, Engine::UI::SpritePtr s) {
+        if (image) image->sprite = std::move(s);
+        Engine::Assets::Addressables::Release(handle);
+    });
 }
 
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "social/Responses.h"
 
 namespace Engine { class GameObject; }
-namespace Engine::UI { class Button; class TextGraphic; }
+namespace Engine::UI { class Button; class Image; class TextGraphic; }
 
 namespace Varnu::SocialApi::UI {
 
@@ -36,20 +38,31 @@ public:
     Engine::GameObject* CanvasObject(Canvas canvas) const;
     class CanvasRegister* CanvasRegister() const;
     class CanvasLogin* CanvasLogin() const;
+    class CanvasUser* CanvasUser() const;
+    class CanvasFriends* CanvasFriends() const;
     static void CanvasStatus(Engine::GameObject* canvas, bool status);
     void Loading(bool status);
     void MessageBox(bool status, const std::string& message);
     void Confirmation(std::function<void()> onYes);
     void Welcome(bool status, const std::string& userName);
     Engine::Routine MessageInfo(std::string title, std::string message, std::function<void()> onClick);
+    void User(const AuthResponse::User& user);
+    void Profile(const std::string& name, const std::string& userName, const std::string& gender, const std::string& countryCode,
+                 Engine::UI::SpritePtr userPhoto);
+    // The board code is set before the screen's enable step asks for its scores.
+    void ScoreBoard(const std::string& scoreBoard);
 
     // The picture of another user: (id mod 100) mod (N - 1); the last avatar is the player's own.
     static int AvatarIndex(int userId, int avatarCount);
     Engine::UI::SpritePtr AvatarFor(int userId) const;
 
-    // The flag picture of a country code from the "Flags" atlas; an unknown or malformed code
-    // gets "_Default" (codes are keys, never paths). No picture at all ends without a call.
-    static void GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded);
+    // Loads the flag of a country code through the asset loader; an unknown or malformed code
+    // loads "_Default" (codes are catalogue keys, never paths). The callee keeps the handle and
+    // releases it; a failed load ends without a call.
+    using FlagLoaded = std::function<void(Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite>, Engine::UI::SpritePtr)>;
+    static void GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded);
+    // Puts the flag on a screen's image; the image keeps the picture, so the load is given back at once.
+    static void ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode);
 
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();
