@@ -60,7 +60,8 @@ std::map<std::string, std::string> VarnuSocial::ReadCountryNames(const std::stri
 void VarnuSocial::ShowLogin() { socialUI->ShowCanvas(UI::SocialCanvas::Canvas::Login, true); }
 void VarnuSocial::ShowRegister() { socialUI->ShowCanvas(UI::SocialCanvas::Canvas::Register, true); }
 void VarnuSocial::ShowRegisterLogin() {
-    socialUI->ShowCanvas(IsRegisterCompleted() ? UI::SocialCanvas::Canvas::User : UI::SocialCanvas::Canvas::RegisterLogin, true);
+    if (IsRegisterCompleted()) return socialUI->User(user);
+    socialUI->ShowCanvas(UI::SocialCanvas::Canvas::RegisterLogin, true);
 }
 void VarnuSocial::ShowFriends(int tab) {
     selectedTab = tab;
@@ -71,8 +72,7 @@ void VarnuSocial::ShowNotifications() {
 }
 void VarnuSocial::ShowScoreBoard(const std::string& scoreBoard) {
     if (!isAuthenticated) return ShowLogin();
-    (void)scoreBoard;
-    socialUI->ShowCanvas(UI::SocialCanvas::Canvas::ScoreBoard, true);
+    socialUI->ScoreBoard(scoreBoard.empty() ? defaultScoreBoard : scoreBoard);
 }
 void VarnuSocial::ShowMessage(const std::string& message) { socialUI->MessageBox(true, message); }
 void VarnuSocial::CloseMessage() { socialUI->MessageBox(false, ""); }

@@ -71,7 +71,7 @@ void PrintHelp() {
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
         "  --input FILE       play taps, keys and drags from FILE: lines 'T click NAME', 'T key KEY',\n"
-        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up)\n"
+        "                     'T drag NAME DX DY' (T in seconds, DX DY in pixels, y up), 'T type TEXT'\n"
         "  --date DATE        the calendar date the game starts on (ISO 8601, e.g. 2026-05-01T09:00:00Z);\n"
         "                     the daily bonus and wait times count from it\n"
         "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
@@ -87,8 +87,8 @@ void PrintHelp() {
         "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
         "  --ca-bundle FILE   also trust the CA in FILE (PEM) for web requests, such as the local\n"
         "                     account server's; certificate checks stay on\n"
-        "  --showroom HOUR,VARIATION  the Showroom's hour (0 to 24) and weather (Clear, Cloudy,\n"
-        "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
+        "  --showroom HOUR,VARIATION  the hour (0 to 24) and weather (Clear, Cloudy, Drizzle, Storm,\n"
+        "                     Flurries, Blizzard, Mist or Dust) of the Showroom and the race scenes");
 }
 
 bool ParseNumber(const char* option, const char* text, long long min, long long max, long long& out) {

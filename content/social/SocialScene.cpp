@@ -51,10 +51,12 @@ void BuildGlobalBar(GameObject* canvas) {
         const char* caption;
         void (SocialGlobal::*action)();
     };
-    Entry entries[] = {{"btn_Login", "Sign in", &SocialGlobal::Login},       {"btn_LogOut", "Sign out", &SocialGlobal::LogOut},
-                       {"btn_RegisterLogin", "Account", &SocialGlobal::BtnRegisterLogin},
-                       {"btn_Friends", "Friends", &SocialGlobal::BtnFriends}, {"btn_Notifications", "News", &SocialGlobal::BtnNotifications},
-                       {"btn_ScoreBoard", "Scores", &SocialGlobal::BtnScoreBoard}};
+    Entry entries[] = {{"btn_Global_Login", "Sign in", &SocialGlobal::Login},
+                       {"btn_Global_LogOut", "Sign out", &SocialGlobal::LogOut},
+                       {"btn_Global_RegisterLogin", "Account", &SocialGlobal::BtnRegisterLogin},
+                       {"btn_Global_Friends", "Friends", &SocialGlobal::BtnFriends},
+                       {"btn_Global_Notifications", "News", &SocialGlobal::BtnNotifications},
+                       {"btn_Global_ScoreBoard", "Scores", &SocialGlobal::BtnScoreBoard}};
     float x = -250;
     Ref<SocialGlobal> ref(global);
     for (auto& e : entries) {

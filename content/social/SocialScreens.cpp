@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "content/social/SocialOverlays.h"
+#include "content/social/SocialKit.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "social/UI/CanvasFaderScript.h"
 
 namespace Content {
 namespace {
@@ -19,46 +15,7 @@ using namespace Engine;
 using Engine::UI::TextAnchor;
 namespace Kit = UIKit;
 
-constexpr float kFade = 0.25f;
-
-// A full-screen dimmer with a centred card; the card holds the screen's controls.
-GameObject* Screen(const std::string& name, GameObject* canvas, Vector2 card) {
-    auto* go = Kit::Node(name, canvas, {0, 0}, {1280, 720});
-    auto* dim = go->AddComponent<Engine::UI::Image>();
-    dim->color = Color(0, 0, 0, 0.55f);
-    go->AddComponent<Engine::UI::CanvasGroup>();
-    go->AddComponent<Varnu::SocialApi::UI::CanvasFaderScript>()->fadingDuration = kFade;
-    auto* panel = Kit::Node("Card", go, {0, 0}, card);
-    Kit::Panel(panel, Kit::Colors::panel);
-    return panel;
-}
-
-GameObject* Page(const std::string& name, GameObject* card) {
-    auto* go = Kit::Node(name, card, {0, 0}, card->GetComponent<Engine::UI::RectTransform>()->sizeDelta);
-    return go;
-}
-
-Engine::UI::InputField* Field(const std::string& name, GameObject* parent, const std::string& placeholder, Vector2 pos,
-                              bool password = false, int limit = 64) {
-    auto* f = Kit::Input(name, parent, placeholder, pos, 420, password);
-    f->characterLimit = limit;
-    return f;
-}
-
-// A checked input: "Pass" and "Fail" markers at its right end, both hidden until the first check.
-Engine::UI::InputField* CheckedField(const std::string& name, GameObject* parent, const std::string& placeholder, Vector2 pos,
-                                     bool password = false) {
-    auto* f = Field(name, parent, placeholder, pos, password);
-    auto* pass = Kit::Label("Pass", f->gameObject(), "OK", 16, {230, 0}, {36, 36}, TextAnchor::MiddleCenter, Kit::Colors::ok);
-    auto* fail = Kit::Label("Fail", f->gameObject(), "X", 18, {230, 0}, {36, 36}, TextAnchor::MiddleCenter, Kit::Colors::warning);
-    pass->gameObject()->SetActive(false);
-    fail->gameObject()->SetActive(false);
-    return f;
-}
-
-void Button(const std::string& name, GameObject* parent, const std::string& caption, Vector2 pos, Vector2 size = {200, 52}) {
-    SocialOverlays::Button(name, parent, caption, pos, size);
-}
+using namespace SocialKit;
 
 void BuildChooser(GameObject* canvas) {
     auto* card = Screen("Canvas_RegisterLogin", canvas, {520, 320});
@@ -68,7 +25,6 @@ void BuildChooser(GameObject* canvas) {
     Button("btn_RegisterLogin_Login", card, "Log in", {0, -10}, {300, 56});
     Button("btn_RegisterLogin_Register", card, "Register", {0, -80}, {300, 56});
     Button("btn_RegisterLogin_Close", card, "X", {230, 130}, {44, 44});
-    card->transform()->parent()->gameObject()->SetActive(false);
 }
 
 void BuildLogin(GameObject* canvas) {
@@ -97,7 +53,6 @@ void BuildLogin(GameObject* canvas) {
     Button("btn_Login_ForgetOk", forget2, "OK", {0, -100}, {300, 56});
 
     Button("btn_Login_Back", card, "Back", {-200, -190}, {160, 48});
-    card->transform()->parent()->gameObject()->SetActive(false);
 }
 
 void BuildRegister(GameObject* canvas) {
@@ -133,14 +88,12 @@ void BuildRegister(GameObject* canvas) {
     auto* step4 = Page("Register_Step4", card);
     Kit::Label("txt_Done", step4, "Welcome to Varnu Social!", 26, {0, 60}, {560, 50});
     Button("btn_Register_Continue4", step4, "Done", {0, -60});
-    card->transform()->parent()->gameObject()->SetActive(false);
 }
 
 void BuildBanned(GameObject* canvas) {
     auto* card = Screen("Canvas_Banned", canvas, {520, 260});
     Kit::Label("txt_Banned", card, "This account is suspended.", 26, {0, 40}, {460, 60});
     Button("btn_Banned_Ok", card, "OK", {0, -60});
-    card->transform()->parent()->gameObject()->SetActive(false);
 }
 } // namespace
 
@@ -148,6 +101,7 @@ void SocialScreens::Build(GameObject* canvas) {
     BuildChooser(canvas);
     BuildLogin(canvas);
     BuildRegister(canvas);
+    BuildPlayerScreens(canvas);
     BuildBanned(canvas);
 }
 

@@ -78,6 +78,10 @@ void Press(Vector2 p) {
 }
 
 void Run(const InputScript::Line& l) {
+    if (l.kind == InputScript::Kind::Type) {
+        UI::EventSystem::TextInput(l.name);
+        return;
+    }
     if (l.kind == InputScript::Kind::Key) {
         Input::FeedKey(l.key, true);
         ScriptedInput::At(0, [k = l.key] { Input::FeedKey(k, false); });
@@ -143,7 +147,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         Line l;
         l.lineNo = lineNo;
         if (!ParseNumber(t[0], l.time) || l.time < 0) return fail("'" + t[0] + "' is not a time in seconds");
-        if (t.size() < 2) return fail("a time wants 'click', 'key' or 'drag' after it");
+        if (t.size() < 2) return fail("a time wants 'click', 'key', 'drag' or 'type' after it");
         const std::string& verb = t[1];
         if (verb == "click") {
             if (t.size() < 3) return fail("click wants an object name");
@@ -154,6 +158,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
             l.kind = Kind::Key;
             l.key = KeyCodeFromName(t[2]);
             if (l.key == KeyCode::None) return fail("unknown key '" + t[2] + "'");
+        } else if (verb == "type") {
+            if (t.size() < 3) return fail("type wants a text");
+            l.kind = Kind::Type;
+            l.name = Join(t, 2, t.size());
         } else if (verb == "drag") {
             if (t.size() < 5) return fail("drag wants an object name and DX DY");
             double dx = 0, dy = 0;

@@ -3,6 +3,7 @@
 //   T click NAME        press and release at the centre of the named object
 //   T key KEY           tap a key (KeyCode names: Escape, Return, A, Alpha1, UpArrow, ...)
 //   T drag NAME DX DY   press at its centre, move DX, DY screen pixels (y up) over 10 frames, release
+//   T type TEXT         type TEXT (the rest of the line) into the focused input
 // T is in seconds of the engine's unscaled clock. Blank lines and lines starting with # are skipped.
 // Objects are looked up when their line comes due: a UI object by its rect, anything else by its
 // collider (or position) through the main camera.
@@ -18,7 +19,7 @@ class GameObject;
 
 class InputScript {
 public:
-    enum class Kind { Click, Key, Drag };
+    enum class Kind { Click, Key, Drag, Type };
     struct Line {
         double time = 0;
         Kind kind = Kind::Click;

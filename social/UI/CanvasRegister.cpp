@@ -1,8 +1,5 @@
 #include "social/UI/CanvasRegister.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "engine/core/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -18,17 +15,7 @@ using Engine::GameObject;
 using Engine::UI::Button;
 using Engine::UI::InputField;
 
-int CurrentYear() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    return tm.tm_year + 1900;
-}
-
-void ShowFailure(const StatusResponse& r) {
-    Engine::Debug::Log("Register: " + r.messageDeveloper);
-    if (auto* f = VarnuSocial::Find()) f->ShowMessage(r.messageUI);
-}
+void ShowFailure(const StatusResponse& r) { ReportFailure("Register", r); }
 } // namespace
 
 void CanvasRegister::Init() {
@@ -53,7 +40,7 @@ void CanvasRegister::Init() {
         Engine::Ref<GameObject> go(input->gameObject());
         input->onEndEdit.AddListener(this, [go, minLength, &flag](const std::string& text) {
             flag = Utf16Length(text) >= minLength;
-            Mark(go, flag);
+            MarkChecked(go.Get(), flag);
         });
     };
     auto remoteCheck = [this](const Engine::Ref<InputField>& input, bool isUserName, bool& flag) {
@@ -125,38 +112,11 @@ void CanvasRegister::ShowPage(int page) {
     for (int i = 0; i < 4; ++i) SetActive(pages_[i], i + 1 == page);
 }
 
-void CanvasRegister::FillDropdowns() {
-    using Engine::Localization;
-    if (gender_) {
-        gender_->ClearOptions();
-        gender_->AddOptions({Localization::Get("S-Gender"), Localization::Get("S-Male"), Localization::Get("S-Female")});
-    }
-    if (birthday_) {
-        birthday_->ClearOptions();
-        birthday_->AddOptions({Localization::Get("S-Birthday")});
-        Extensions::SetDropDownValues(birthday_.Get(), 1930, CurrentYear(), true);
-    }
-}
+void CanvasRegister::FillDropdowns() { FillProfileLists(gender_.Get(), birthday_.Get()); }
 
-std::string CanvasRegister::SelectedBirthday() const {
-    if (!birthday_ || birthday_->value() <= 0) return {};
-    return birthday_->stringValue();
-}
+std::string CanvasRegister::SelectedBirthday() const { return UI::SelectedBirthday(birthday_.Get()); }
 
-std::string CanvasRegister::SelectedGender() const {
-    if (!gender_) return {};
-    switch (gender_->value()) {
-    case 1: return "male";
-    case 2: return "female";
-    default: return {};
-    }
-}
-
-void CanvasRegister::Mark(const Engine::Ref<GameObject>& input, bool pass) {
-    if (!input) return;
-    if (auto* p = Extensions::FindObject(input.Get(), "Pass")) p->SetActive(pass);
-    if (auto* f = Extensions::FindObject(input.Get(), "Fail")) f->SetActive(!pass);
-}
+std::string CanvasRegister::SelectedGender() const { return UI::SelectedGender(gender_.Get()); }
 
 void CanvasRegister::CheckRemote(const Engine::Ref<GameObject>& input, bool isUserName, bool& flag) {
     auto* field = input ? input->GetComponent<InputField>() : nullptr;
@@ -164,7 +124,7 @@ void CanvasRegister::CheckRemote(const Engine::Ref<GameObject>& input, bool isUs
     auto* facade = VarnuSocial::Find();
     if (Utf16Length(text) < MinCheckedLength || !facade) {
         flag = false;
-        Mark(input, false);
+        MarkChecked(input.Get(), false);
         return;
     }
     Engine::Ref<CanvasRegister> self(this);
@@ -172,7 +132,7 @@ void CanvasRegister::CheckRemote(const Engine::Ref<GameObject>& input, bool isUs
     facade->CheckRegister(text, isUserName, [self, input, &flag](const StatusResponse& r) {
         if (!self) return;
         flag = r.isSuccess;
-        Mark(input, r.isSuccess);
+        MarkChecked(input.Get(), r.isSuccess);
     });
 }
 

@@ -36,7 +36,6 @@ private:
     void ShowPage(int page);
     void FillDropdowns();
     void CheckRemote(const Engine::Ref<Engine::GameObject>& input, bool isUserName, bool& flag);
-    static void Mark(const Engine::Ref<Engine::GameObject>& input, bool pass);
     void Continue1();
     void Continue2();
     void Continue3();

@@ -14,9 +14,14 @@
 #include "social/Extensions.h"
 #include "social/UI/CanvasBanned.h"
 #include "social/UI/CanvasFaderScript.h"
+#include "social/UI/CanvasFriends.h"
 #include "social/UI/CanvasLogin.h"
+#include "social/UI/CanvasNotifications.h"
+#include "social/UI/CanvasProfile.h"
 #include "social/UI/CanvasRegister.h"
 #include "social/UI/CanvasRegisterLogin.h"
+#include "social/UI/CanvasScoreBoard.h"
+#include "social/UI/CanvasUser.h"
 #include "social/UI/CanvasSlider.h"
 #include "social/VarnuSocial.h"
 
@@ -118,13 +123,12 @@ void SocialCanvas::Init() {
     if (auto* go = screen(canvas_RegisterLogin, "Canvas_RegisterLogin")) go->AddComponent<UI::CanvasRegisterLogin>()->Init();
     if (auto* go = screen(canvas_Login, "Canvas_Login")) go->AddComponent<UI::CanvasLogin>()->Init();
     if (auto* go = screen(canvas_Register, "Canvas_Register")) go->AddComponent<UI::CanvasRegister>()->Init();
-    // The remaining screens get their components with the profile, friends, notifications and board work.
-    screen(canvas_User, "Canvas_User");
-    screen(canvas_Profile, "Canvas_Profile");
-    screen(canvas_Friends, "Canvas_Friends");
-    screen(canvas_Notifications, "Canvas_Notifications");
+    if (auto* go = screen(canvas_User, "Canvas_User")) go->AddComponent<UI::CanvasUser>()->Init();
+    if (auto* go = screen(canvas_Profile, "Canvas_Profile")) go->AddComponent<UI::CanvasProfile>()->Init();
+    if (auto* go = screen(canvas_Friends, "Canvas_Friends")) go->AddComponent<UI::CanvasFriends>()->Init();
+    if (auto* go = screen(canvas_Notifications, "Canvas_Notifications")) go->AddComponent<UI::CanvasNotifications>()->Init();
     if (auto* go = screen(canvas_Banned, "Canvas_Banned")) go->AddComponent<UI::CanvasBanned>()->Init();
-    screen(canvas_ScoreBoard, "Canvas_ScoreBoard");
+    if (auto* go = screen(canvas_ScoreBoard, "Canvas_ScoreBoard")) go->AddComponent<UI::CanvasScoreBoard>()->Init();
 }
 
 GameObject* SocialCanvas::CanvasObject(Canvas canvas) const {
@@ -148,6 +152,29 @@ UI::CanvasRegister* SocialCanvas::CanvasRegister() const {
 
 UI::CanvasLogin* SocialCanvas::CanvasLogin() const {
     return canvas_Login ? canvas_Login->GetComponent<UI::CanvasLogin>() : nullptr;
+}
+
+UI::CanvasUser* SocialCanvas::CanvasUser() const { return canvas_User ? canvas_User->GetComponent<UI::CanvasUser>() : nullptr; }
+
+UI::CanvasFriends* SocialCanvas::CanvasFriends() const {
+    return canvas_Friends ? canvas_Friends->GetComponent<UI::CanvasFriends>() : nullptr;
+}
+
+void SocialCanvas::User(const AuthResponse::User& user) {
+    if (auto* screen = CanvasUser()) screen->SetUserInfo(user);
+    ShowCanvas(Canvas::User, true);
+}
+
+void SocialCanvas::Profile(const std::string& name, const std::string& userName, const std::string& gender,
+                           const std::string& countryCode, Engine::UI::SpritePtr userPhoto) {
+    if (auto* screen = canvas_Profile ? canvas_Profile->GetComponent<CanvasProfile>() : nullptr)
+        screen->SetProfile(name, userName, gender, countryCode, std::move(userPhoto));
+    ShowCanvas(Canvas::Profile, true);
+}
+
+void SocialCanvas::ScoreBoard(const std::string& scoreBoard) {
+    if (auto* screen = canvas_ScoreBoard ? canvas_ScoreBoard->GetComponent<CanvasScoreBoard>() : nullptr) screen->SetScoreBoard(scoreBoard);
+    ShowCanvas(Canvas::ScoreBoard, true);
 }
 
 void SocialCanvas::ShowCanvas(Canvas canvas, bool status) { CanvasStatus(CanvasObject(canvas), status); }

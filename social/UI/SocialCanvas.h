@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "social/Responses.h"
 
 namespace Engine { class GameObject; }
 namespace Engine::UI { class Button; class TextGraphic; }
@@ -37,12 +38,19 @@ public:
     Engine::GameObject* CanvasObject(Canvas canvas) const;
     class CanvasRegister* CanvasRegister() const;
     class CanvasLogin* CanvasLogin() const;
+    class CanvasUser* CanvasUser() const;
+    class CanvasFriends* CanvasFriends() const;
     static void CanvasStatus(Engine::GameObject* canvas, bool status);
     void Loading(bool status);
     void MessageBox(bool status, const std::string& message);
     void Confirmation(std::function<void()> onYes);
     void Welcome(bool status, const std::string& userName);
     Engine::Routine MessageInfo(std::string title, std::string message, std::function<void()> onClick);
+    void User(const AuthResponse::User& user);
+    void Profile(const std::string& name, const std::string& userName, const std::string& gender, const std::string& countryCode,
+                 Engine::UI::SpritePtr userPhoto);
+    // The board code is set before the screen's enable step asks for its scores.
+    void ScoreBoard(const std::string& scoreBoard);
 
     // The picture of another user: (id mod 100) mod (N - 1); the last avatar is the player's own.
     static int AvatarIndex(int userId, int avatarCount);

@@ -20,8 +20,10 @@ using InputScripts = RoadvexTest::UITest;
 TEST(InputScriptParse, ReadsEachKindOfLineInTimeOrder) {
     std::vector<InputScript::Line> lines;
     std::string error;
-    ASSERT_TRUE(InputScript::Parse("# taps\n\n2.5 drag Nitro 200 -80\n0.5 click Garage Button\n1 key Escape\n", "t.txt", lines, error)) << error;
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_TRUE(InputScript::Parse("# taps\n\n2.5 drag Nitro 200 -80\n0.5 click Garage Button\n1 key Escape\n3 type ace@example.test\n",
+                                   "t.txt", lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].kind, InputScript::Kind::Click);
     EXPECT_EQ(lines[0].name, "Garage Button");  // names may hold blanks
     EXPECT_EQ(lines[0].lineNo, 4);
@@ -30,6 +32,8 @@ TEST(InputScriptParse, ReadsEachKindOfLineInTimeOrder) {
     EXPECT_EQ(lines[2].name, "Nitro");
     EXPECT_EQ(lines[2].delta, Vector2(200, -80));
     EXPECT_DOUBLE_EQ(lines[2].time, 2.5);
+    EXPECT_EQ(lines[3].kind, InputScript::Kind::Type);
+    EXPECT_EQ(lines[3].name, "ace@example.test");
 }
 
 TEST(InputScriptParse, ABadLineNamesItsFileAndLine) {
@@ -40,7 +44,8 @@ TEST(InputScriptParse, ABadLineNamesItsFileAndLine) {
         {"1 click A\nsoon click B\n", "s.txt:2: 'soon' is not a time in seconds"},
         {"-1 click A\n", "s.txt:1: '-1' is not a time in seconds"},
         {"1e999 click A\n", "s.txt:1: '1e999' is not a time in seconds"},
-        {"1\n", "s.txt:1: a time wants 'click', 'key' or 'drag' after it"},
+        {"1\n", "s.txt:1: a time wants 'click', 'key', 'drag' or 'type' after it"},
+        {"1 type\n", "s.txt:1: type wants a text"},
         {"1 click\n", "s.txt:1: click wants an object name"},
         {"1 key Shift\n", "s.txt:1: unknown key 'Shift'"},
         {"1 key A B\n", "s.txt:1: key wants one key name"},
