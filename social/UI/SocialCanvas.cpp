@@ -256,6 +256,13 @@ void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoa
     });
 }
 
+void SocialCanvas::GetFlagImage(const std::string& countryCode, std::function<void(Engine::UI::SpritePtr)> onSprite) {
+    GetFlagImage(countryCode, FlagLoaded([onSprite = std::move(onSprite)](auto handle, Engine::UI::SpritePtr sprite) {
+        if (onSprite) onSprite(std::move(sprite));
+        Engine::Assets::Addressables::Release(handle);
+    }));
+}
+
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {
     if (avatarCount < 2) return 0;
     int m = ((userId % 100) + 100) % 100;

@@ -61,6 +61,8 @@ public:
     // releases it; a failed load ends without a call.
     using FlagLoaded = std::function<void(Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite>, Engine::UI::SpritePtr)>;
     static void GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded);
+    // For a caller that keeps only the picture: the load is given back once the picture is handed over.
+    static void GetFlagImage(const std::string& countryCode, std::function<void(Engine::UI::SpritePtr)> onSprite);
 
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();
