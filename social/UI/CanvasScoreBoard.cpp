@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "social/UI/ScreenControls.h"
@@ -151,6 +152,10 @@ void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreRespons
 
 void CanvasScoreBoard::OnListScrolled(float vertical) {
     if (!scrollMain_ || (vertical > 0.05f && vertical < 0.95f)) return;
+    // A list shorter than its view reports an end without being scrolled (as it starts up).
+    auto* content = scrollList_ ? scrollList_->content.Get() : nullptr;
+    auto* view = scrollList_ ? scrollList_->viewRect() : nullptr;
+    if (!content || !view || content->WorldRect().height <= view->WorldRect().height) return;
     float target = vertical <= 0.05f ? 0.0f : 1.0f;
     Engine::Ref<Engine::UI::ScrollRect> main = scrollMain_;
     Engine::Tween::Tweens::Kill(main.Get());
