@@ -1,10 +1,11 @@
 // The highway race with 60 live traffic cars made from the real templates, sensors included.
-// BM_RaceFrame: one frame holding one physics step (components' steps, simulation, notices);
-// goal at most 100 us. BM_HeadlessRace: the bot drives an endless round; goal at least 100
-// simulated seconds per wall second.
+// BM_RacePhysicsStep: one physics step alone (components' fixed steps, simulation, notices);
+// goal at most 100 us. BM_RaceFrame: a whole frame holding one such step. BM_HeadlessRace: the
+// bot drives an endless round; goal at least 100 simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <climits>
 #include <string>
 
 #include "content/Content.h"
@@ -83,6 +84,28 @@ void BM_RaceFrame(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+// Timed from the end of the frame's opening hooks to the last hook of the fixed step, which
+// runs once the world has stepped and told its notices.
+void BM_RacePhysicsStep(benchmark::State& state) {
+    StartEndless();
+    Time::SetFixedDeltaTime(Runtime::Options().frameInterval);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point begin, end;
+    Runtime::AddHook(HookPhase::FrameBegin, [&] { begin = Clock::now(); }, INT_MAX);
+    Runtime::AddHook(HookPhase::FixedStep, [&] { end = Clock::now(); }, INT_MAX);
+    int next = 0;
+    KeepSixty(next);
+    for (int i = 0; i < 30; ++i) Runtime::Step();
+    for (auto _ : state) {
+        KeepSixty(next);
+        Runtime::Step();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    state.counters["cars"] = Game::TrafficSpawner::Find()->LiveVehicles();
+    Runtime::Reset();
+}
+BENCHMARK(BM_RacePhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessRace(benchmark::State& state) {
     double simulated = 0, wall = 0;

@@ -1,6 +1,7 @@
 // The Showroom with 2,000 extra boxes at 1280x720 offscreen: the frame of each weather change
 // through Sunny -> Storm -> Blizzard -> Mist -> Clear (first time and again; worst and median),
-// and the steady frame in Storm against Clear.
+// and the steady frame in Storm against Clear. Each change frame is reported beside the plain
+// frame before it.
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
@@ -45,25 +46,41 @@ static void BM_WeatherChangeFrame(benchmark::State& state) {
         int variation;
     };
     const Change tour[] = {{WeatherType::Rainy, 1}, {WeatherType::Snowy, 1}, {WeatherType::Foggy, 0}, {WeatherType::Sunny, 0}};
-    std::vector<double> ms;
+    // Each change frame is set against the plain frame just before it: on a software renderer
+    // the plain frame alone can pass the goal, and the difference is what the change costs.
+    auto frame = [] {
+        auto t0 = std::chrono::steady_clock::now();
+        Runtime::Step();
+        Graphics::Finish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    std::vector<double> ms, plain, excess;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round)
             for (const Change& c : tour) {
                 auto* weather = Game::TOD_WeatherManager::Find();
+                double before = frame();
                 auto t0 = std::chrono::steady_clock::now();
                 weather->rSetWeather(static_cast<int>(c.weather), c.variation, false);
                 Runtime::Step();
                 Graphics::Finish();
                 ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                plain.push_back(before);
+                excess.push_back(ms.back() - before);
                 for (int i = 0; i < 30; ++i) Runtime::Step();  // let the change settle before the next
                 Graphics::Finish();
             }
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["worst_ms"] = sorted.back();
-    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+    state.counters["median_ms"] = median(ms);
     state.counters["first_storm_ms"] = ms[0];
+    state.counters["plain_median_ms"] = median(plain);
+    state.counters["excess_median_ms"] = median(excess);
+    state.counters["excess_worst_ms"] = *std::max_element(excess.begin(), excess.end());
     Close();
 }
 BENCHMARK(BM_WeatherChangeFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

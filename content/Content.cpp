@@ -12,6 +12,7 @@
 #include "content/scenes/garage/GarageScreen.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/TaskRunnerScene.h"
+#include "content/environment/WeatherTourScene.h"
 #include "content/scenes/TutorialDemoScene.h"
 #include "content/scenes/UIDemoScene.h"
 #include "content/social/SocialScene.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterRaceScenes();
     RegisterSocialScene();
     RegisterGarageScene();
+    RegisterWeatherTourScene();
 }
 
 } // namespace Content

@@ -13,6 +13,7 @@ enum BuildIndex {
     kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
     kTaskRunnerScene = 55,
+    kWeatherTour = 56,
     kUIDemo = 60,
     kUIDemoRace = 61,
     kUIDemoTour = 62,

@@ -82,8 +82,12 @@ void SocialManager::Awake() {
     Game::MnPlayer::reportScore = [](int32_t total) {
         if (auto* s = g_first.Get()) s->ReportScore(total);
     };
+    // The start scene signs in to the games service, then to the account service.
     Game::TermsOfService::startSignIn = [] {
-        if (auto* s = g_first.Get()) s->LoginGameServices(0);
+        if (auto* s = g_first.Get()) {
+            s->LoginGameServices(0);
+            s->LoginVarnuSocial();
+        }
     };
 }
 

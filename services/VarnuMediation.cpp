@@ -56,6 +56,8 @@ void VarnuMediation::Start() {
     if (ins.Get() != this) return;
     Ads().SetClientSideCallbacks(true);
     Subscribe();
+    // The network loads no rewarded video until initialised (a second call does nothing).
+    Ads().Init("roadvex");
     if (AdsAllowed()) LoadInterstitial();
     Utilities::MonoExtensions::DelayedInvoke(this, [this] { LoadBanner(BannerPosition::Bottom); }, 0.5f);
 }

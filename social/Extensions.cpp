@@ -1,5 +1,6 @@
 #include "social/Extensions.h"
 
+#include <charconv>
 #include <regex>
 
 #include "engine/core/GameObject.h"
@@ -67,6 +68,13 @@ int Extensions::ToInt(const std::string& value) {
     size_t used = 0;
     int v = std::stoi(value, &used);
     if (used != value.size()) throw std::invalid_argument("not a whole number: " + value);
+    return v;
+}
+
+std::optional<int> Extensions::TryParseInt(const std::string& value) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size()) return std::nullopt;
     return v;
 }
 

@@ -27,6 +27,8 @@ public:
     static int GetIndexByName(const Engine::UI::Dropdown* dropDown, const std::string& name);
     static std::string AddSeparator(int number, const std::string& aSeperator);
     static int ToInt(const std::string& value);
+    // A typed whole number, all of the text; none for anything else.
+    static std::optional<int> TryParseInt(const std::string& value);
     static bool ToBool(const std::string& value);
     template <class T>
     static T RandomItem(const std::vector<T>& list) {

@@ -87,8 +87,8 @@ void PrintHelp() {
         "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
         "  --ca-bundle FILE   also trust the CA in FILE (PEM) for web requests, such as the local\n"
         "                     account server's; certificate checks stay on\n"
-        "  --showroom HOUR,VARIATION  the Showroom's hour (0 to 24) and weather (Clear, Cloudy,\n"
-        "                     Drizzle, Storm, Flurries, Blizzard, Mist or Dust)");
+        "  --showroom HOUR,VARIATION  the hour (0 to 24) and weather (Clear, Cloudy, Drizzle, Storm,\n"
+        "                     Flurries, Blizzard, Mist or Dust) of the Showroom and the race scenes");
 }
 
 bool ParseNumber(const char* option, const char* text, long long min, long long max, long long& out) {

@@ -51,10 +51,11 @@ public:
     bool quit = true;
     bool wheelClicked = false;
     double continueClickedAt = -1;
+    double installedAt = 0;  // the limits count from here: a later race of the same run gets them whole
 
     void Update() override {
         if (g_outcome.finished) return;
-        double now = Time::unscaledTimeAsDouble();
+        double now = Time::unscaledTimeAsDouble() - installedAt;
         auto* arena = Game::MnArena::Find();
         if ((!arena || !arena->isStarted) && now > kStartLimit) return Finish(1, "autoplay: no round start within 30 s (stage: start)");
         if (now > kResultLimit) return Finish(1, "autoplay: no result within 20 min (stage: result)");
@@ -175,6 +176,7 @@ void Install(bool drive, bool quit) {
     auto* pilot = go->AddComponent<AutoPilot>();
     pilot->drive = drive;
     pilot->quit = quit;
+    pilot->installedAt = Time::unscaledTimeAsDouble();
 }
 
 const Outcome& Result() { return g_outcome; }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/MnMixer.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/DefaultTransform.h"
 #include "game/race/HelperCockpit.h"
@@ -274,6 +276,7 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     auto* sound = Node("WiperSound", cabin, Vector3(0, top, c1));
     auto* source = sound->AddComponent<AudioSource>();
     source->playOnAwake = false;
+    source->SetOutputAudioMixerGroup(Game::MnMixer::Group("effects"));
     cockpit->wiperEffect = source;
 
     // Wiper arms at the foot of the windscreen, resting along it and turning about its normal.
@@ -292,6 +295,12 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     float seatZ = shape.cabinOffset - 0.05f;
     auto* driver = Driver(cabin, Vector3(driverX, top + 0.005f, seatZ));
     cockpit->DriverGO = driver;
+    // The wind heard in the cabin: it rides on the driver, who is there in the cockpit view only,
+    // and its level is the main mix's wind, which the side windows open up.
+    auto* wind = driver->AddComponent<AudioSource>();
+    wind->SetClip(Clip("WindLoop"));
+    wind->loop = true;
+    wind->SetOutputAudioMixerGroup(Game::MnMixer::Group("wind"));
     auto* targets = root.AddComponent<Game::HumanIKTargets>();
     if (refs && refs->steeringWh) {
         Transform* wheel = refs->steeringWh->transform();
@@ -326,16 +335,24 @@ void BuildCabin(GameObject& root, const BodyShape& shape) {
     windows->closedPosLeft = windows->closedPosRight = Vector3::zero();
     windows->openedPosLeft = windows->openedPosRight = Vector3(0, -drop, 0);
     windows->buttonAnimations = true;
+    // Both rocker switches sit on the dashboard's face left of the wheel, where the cockpit view
+    // sees them (the dashboard is 0.06 deep, centred 0.035 inside the cabin's front).
+    const float dashFace = c1 - 0.035f - 0.03f - 0.003f;
     for (int i = 0; i < 2; ++i) {
-        float side = i == 0 ? -1.0f : 1.0f;
-        auto* b = Solid("WindowButton", cabin, s.box, Matte(Color(0.3f, 0.3f, 0.3f, 1)), Vector3(side * (chw - 0.01f), top + 0.01f, shape.cabinOffset + 0.06f),
-                        Vector3(0.004f, 0.008f, 0.012f));
+        Vector3 at(driverX - 0.078f + 0.02f * float(i), top + 0.003f, dashFace);
+        auto* b = Solid(i == 0 ? "LeftWindowButton" : "RightWindowButton", cabin, s.box, Matte(Color(0.3f, 0.3f, 0.3f, 1)), at, Vector3(0.012f, 0.008f, 0.006f));
         (i == 0 ? windows->windowLeftButton : windows->windowRightButton) = b->transform();
     }
-    windows->windowLeftButtonRot = {0, 0, 20};
-    windows->windowRightButtonRot = {0, 0, -20};
+    windows->windowLeftButtonRot = {-20, 0, 0};
+    windows->windowRightButtonRot = {-20, 0, 0};
     windows->clipOpen = Clip("WindowOpen");
     windows->clipClose = Clip("WindowClose");
+    // The window motors and the cabin mix play through the live main mixer; each body has its
+    // own vehicle mix, so one car's open window does not open another's.
+    windows->playAudio = true;
+    windows->mixerMain = Game::MnMixer::Main();
+    windows->mixer = Game::MnMixer::Group("effects");
+    windows->vehicleMixer = AudioMixer::Load("Audio/VehicleMixer");
 
     CockpitAnimator(*cabin->gameObject(), Vector3(driverX + 0.012f, top + 0.045f, c1 - 0.1f));
     cockpit->animCockpit = cabin->gameObject()->GetComponent<Animator>();

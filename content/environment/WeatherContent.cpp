@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "game/arena/PhotonView.h"
+#include "game/core/MnMixer.h"
 #include "game/environment/FollowCamera.h"
+#include "game/environment/TOD_EventManager.h"
+#include "game/environment/TOD_WeatherManager.h"
+#include "utilities/audio/PlaySound.h"
+#include "utilities/audio/SoundManagerBase.h"
 #include "game/environment/TOD_Lightning.h"
 #include "game/environment/TOD_WeatherEffects.h"
 
@@ -63,24 +70,60 @@ ParticleSystem* Falling(Transform* parent, const char* name, const Fall& f) {
     return ps;
 }
 
+// The weather's own clips, made by the sound generator.
+constexpr const char* kRainClip = "Weather/Rain";
+constexpr const char* kWindClip = "Weather/Wind";
+constexpr const char* kThunderClip = "Weather/Thunder";
+
+// A weather sound, listed with the scene's sound manager, which plays sounds by name.
+Utilities::Audio::SoundPtr Sound(const std::string& name, const char* clip, bool loop, float volume) {
+    auto* manager = Utilities::Audio::SoundManagerBase::ins();
+    if (!manager) return nullptr;
+    if (!manager->data) manager->data = std::make_shared<Utilities::Audio::SoundDataBase>();
+    for (auto& known : manager->data->sounds)
+        if (known && known->name == name) return known;
+    auto s = std::make_shared<Utilities::Audio::SoundBase>();
+    s->name = name;
+    s->clips = {Assets::AssetReference(clip)};
+    s->loop = loop;
+    s->volume = volume;
+    s->ignorePause = false;
+    manager->data->sounds.push_back(s);
+    return s;
+}
+
+// A looping weather sound on the entry's particle object; the effects switch it on and off.
+void LoopSound(GameObject* obj, const char* clip, float volume) {
+    auto* play = obj->AddComponent<Utilities::Audio::PlaySound>();
+    play->sound = Sound("Weather " + obj->name(), clip, true, volume);
+    play->SetEnabled(false);
+}
+
 void BuildEffects(GameObject& root) {
     auto* fx = root.AddComponent<TOD_WeatherEffects>();
+    // Heard from the cockpit the weather goes through the cabin's muffled group.
+    if (auto* mixer = MnMixer::ins(); mixer && mixer->audioMixer) {
+        fx->interiorMixer = mixer->audioMixer->FindGroup("rainInt");
+        fx->exteriorMixer = mixer->audioMixer->FindGroup("effects");
+    }
     struct Entry {
         WeatherType weather;
         ParticleType particle;
         const char* name;
         std::optional<Fall> fall;
         bool lightning;
+        const char* clip;
+        float volume;
     };
     const Color rainColor(0.78f, 0.82f, 0.92f, 0.7f), snowColor(0.95f, 0.96f, 1, 0.9f), mistColor(0.85f, 0.86f, 0.88f, 0.12f);
     const Entry entries[] = {
-        {WeatherType::Sunny, ParticleType::None, "Clear", std::nullopt, false},
-        {WeatherType::Rainy, ParticleType::Light, "Drizzle", Fall{900, 11, 0.6f, 0.022f, 1.0f, rainColor, true}, false},
-        {WeatherType::Rainy, ParticleType::Heavy, "Storm", Fall{2500, 11, 0.6f, 0.028f, 1.0f, rainColor, true}, true},
-        {WeatherType::Snowy, ParticleType::Light, "Flurries", Fall{500, 1.2f, 0.05f, 0.07f, 6, snowColor, false}, false},
-        {WeatherType::Snowy, ParticleType::Heavy, "Blizzard", Fall{1800, 2.5f, 0.08f, 0.08f, 5, snowColor, false}, false},
-        {WeatherType::Foggy, ParticleType::Medium, "Mist", Fall{60, 0.3f, 0, 3.5f, 8, mistColor, false}, false},
-        {WeatherType::Foggy, ParticleType::None, "Dust", std::nullopt, false},
+        {WeatherType::Sunny, ParticleType::None, "Clear", std::nullopt, false, nullptr, 0},
+        {WeatherType::Rainy, ParticleType::Light, "Drizzle", Fall{900, 11, 0.6f, 0.022f, 1.0f, rainColor, true}, false, kRainClip, 0.35f},
+        {WeatherType::Rainy, ParticleType::Heavy, "Storm", Fall{2500, 11, 0.6f, 0.028f, 1.0f, rainColor, true}, true, kRainClip, 0.7f},
+        {WeatherType::Snowy, ParticleType::Light, "Flurries", Fall{500, 1.2f, 0.05f, 0.07f, 6, snowColor, false}, false, kWindClip, 0.3f},
+        {WeatherType::Snowy, ParticleType::Heavy, "Blizzard", Fall{1800, 2.5f, 0.08f, 0.08f, 5, snowColor, false}, false, kWindClip, 0.7f},
+        {WeatherType::Foggy, ParticleType::Medium, "Mist", Fall{60, 0.3f, 0, 3.5f, 8, mistColor, false}, false, kWindClip, 0.15f},
+        {WeatherType::Foggy, ParticleType::None, "Dust", std::nullopt, false, kWindClip, 0.4f},
     };
     for (const Entry& e : entries) {
         auto* obj = GameObject::Create(e.name, root.transform());
@@ -91,6 +134,7 @@ void BuildEffects(GameObject& root) {
         entry.particleType = e.particle;
         entry.particleObject.Reset(obj);
         if (e.fall) entry.particleSystems.emplace_back(Falling(obj->transform(), "Particles", *e.fall));
+        if (e.clip) LoopSound(obj, e.clip, e.volume);
         if (e.lightning) {
             auto* boltGo = GameObject::Create("Lightning", obj->transform());
             boltGo->transform()->SetEulerAngles(Vector3(60, 30, 0));
@@ -101,6 +145,7 @@ void BuildEffects(GameObject& root) {
             light->SetEnabled(false);
             auto* bolt = boltGo->AddComponent<TOD_Lightning>();
             bolt->lightningColors = {Color(0.8f, 0.85f, 1, 1), Color(0.9f, 0.9f, 1, 1)};
+            bolt->sound = Sound("Weather Thunder", kThunderClip, false, 0.9f);
         }
         fx->effects.push_back(std::move(entry));
     }
@@ -163,7 +208,33 @@ std::vector<WeatherPreset> RaceWeatherPresets() {
 
 void RegisterWeatherEffects() {
     if (SceneManager::FindPrefab(kWeatherEffectsPrefab)) return;
+    Assets::Addressables::AddEntry({kRainClip, "AudioClip", "Audio/RainLoop"});
+    Assets::Addressables::AddEntry({kWindClip, "AudioClip", "Audio/WindLoop"});
+    Assets::Addressables::AddEntry({kThunderClip, "AudioClip", "Audio/Thunder"});
     SceneManager::RegisterPrefab({kWeatherEffectsPrefab, BuildEffects});
+}
+
+TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
+    // The weather's sounds need the scene's mixer and sound manager.
+    if (!MnMixer::Find()) GameObject::Create("Mixer")->AddComponent<MnMixer>();
+    if (!Utilities::Audio::SoundManagerBase::Find()) GameObject::Create("Sounds")->AddComponent<Utilities::Audio::SoundManagerBase>();
+    GameObject::Create("Day and Night")->AddComponent<TOD_EventManager>();
+    auto* weatherGo = GameObject::Create("Weather");
+    weatherGo->SetActive(false);
+    if (o.viewId > 0) weatherGo->AddComponent<PhotonView>()->viewID = o.viewId;
+    auto* weather = weatherGo->AddComponent<TOD_WeatherManager>();
+    RegisterWeatherEffects();
+    weather->weatherPresets = RaceWeatherPresets();
+    if (o.variation >= 0)
+        for (auto& p : weather->weatherPresets)
+            if (p.type == o.weather && o.variation < static_cast<int>(p.variations.size()))
+                for (int v = 0; v < static_cast<int>(p.variations.size()); ++v) p.variations[v].chance = v == o.variation ? 1.0f : 0.0f;
+    weather->weatherEffectsTemplate = kWeatherEffectsPrefab;
+    weather->Weather = o.weather;
+    weather->randomWeatherChange = o.randomChanges;
+    weather->randomVariationChange = o.randomChanges;
+    weather->changeFadeTime = o.changeFadeTime;
+    return weather;
 }
 
 } // namespace Content

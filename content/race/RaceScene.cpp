@@ -6,9 +6,11 @@
 #include "content/RaceLayers.h"
 #include "content/arena/ArenaObjects.h"
 #include "content/cars/CarCatalogue.h"
+#include "content/environment/WeatherContent.h"
 #include "content/race/LevelTables.h"
 #include "content/race/RaceScreens.h"
 #include "content/scenes/CoreSceneParts.h"
+#include "content/scenes/ShowroomScene.h"
 #include "content/scenes/StartScene.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
@@ -35,8 +37,15 @@
 #include "game/core/MnAssets.h"
 #include "game/core/MnLoader.h"
 #include "game/core/MnPlayer.h"
+#include "game/core/MnMixer.h"
+#include "game/core/MnSceneAudio.h"
 #include "game/core/MnTime.h"
 #include "game/core/MnWorld.h"
+#include "game/environment/EmissionSet.h"
+#include "game/environment/LightPoints.h"
+#include "game/environment/TOD_WeatherEffects.h"
+#include "game/environment/TOD_WeatherManager.h"
+#include "game/environment/TOD_WeatherMeshEffects.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/CameraEffects.h"
 #include "game/race/DefaultTransform.h"
@@ -88,6 +97,13 @@ GameObject* Block(const std::string& name, Transform* parent, Vector3 pos, Vecto
     return go;
 }
 
+// Glows at night and in bad weather.
+void Glowing(GameObject* part, Color day, Color night) {
+    auto* set = part->AddComponent<Game::EmissionSet>();
+    set->colorDay = day;
+    set->colorNight = night;
+}
+
 BoxCollider* Volume(GameObject* go, Vector3 size, int layer, bool trigger) {
     go->SetLayer(layer);
     auto* box = go->AddComponent<BoxCollider>();
@@ -98,7 +114,7 @@ BoxCollider* Volume(GameObject* go, Vector3 size, int layer, bool trigger) {
 
 // The shared look of the road, made once.
 struct RoadLook {
-    MaterialPtr asphalt = Lit(Color(0.19f, 0.19f, 0.2f, 1), 0.15f);
+    MaterialPtr asphalt = WetRoad();
     MaterialPtr line = Lit(Color(0.9f, 0.9f, 0.85f, 1));
     MaterialPtr barrier = Lit(Color(0.75f, 0.76f, 0.78f, 1), 0.4f);
     MaterialPtr grass = Lit(Color(0.2f, 0.32f, 0.13f, 1));
@@ -108,6 +124,20 @@ struct RoadLook {
     MeshPtr grassMesh = MeshBuilder::Box(Vector3(20, 0.02f, kPieceLength));
     MeshPtr dash = MeshBuilder::Box(Vector3(0.04f, 0.005f, 1.2f));
     MeshPtr rail = MeshBuilder::Box(Vector3(0.08f, 0.22f, kPieceLength));
+    // The glowing ones are remade with every race scene: the emission switch edits them in place.
+    MaterialPtr windows, lampHead;
+    RoadLook() { RenewGlowing(); }
+    void RenewGlowing() {
+        windows = Lit(Color(0.1f, 0.12f, 0.15f, 1), 0.8f);
+        lampHead = Lit(Color(1, 0.9f, 0.7f, 1));
+    }
+    static MaterialPtr WetRoad() {
+        auto m = Material::Create("Road");
+        m->SetMainColor(Color(0.19f, 0.19f, 0.2f, 1));
+        m->SetFloat("_Glossiness", 0.15f);
+        m->SetFloat("_EnableWeather", 1);
+        return m;
+    }
     static RoadLook& Get() {
         static RoadLook look;
         return look;
@@ -144,13 +174,22 @@ void BuildRoadPiece(GameObject& root, int kind) {
     if (kind == 1 || kind == 3 || kind == 5) {
         for (float side : {-1.0f, 1.0f}) {
             auto* post = Block("LampPost", t, Vector3(side * 2.0f, 0.6f, 2), Vector3(0.05f, 1.2f, 0.05f), look.lamp);
+            auto* head = Block("LampHead", post->transform(), Vector3(-side * 0.2f, 0.62f, 0), Vector3(0.18f, 0.03f, 0.08f), look.lampHead);
+            Glowing(head, Color(0.05f, 0.04f, 0.03f, 1), Color(3, 2.4f, 1.6f, 1));
             Light::AddPoint(Node("Lamp", post->transform(), Vector3(-side * 0.2f, 0.6f, 0)), Color(1, 0.85f, 0.6f, 1), 0.8f, 3);
         }
     }
     if (kind == 2 || kind == 4 || kind == 5) {
-        for (float side : {-1.0f, 1.0f})
-            Block("Building", t, Vector3(side * (5.5f + kind * 0.4f), 0.8f + kind * 0.15f, mid), Vector3(2.2f, 1.6f + kind * 0.3f, 3.5f),
-                  look.building);
+        for (float side : {-1.0f, 1.0f}) {
+            float x = side * (5.5f + kind * 0.4f), h = 1.6f + kind * 0.3f;
+            Block("Building", t, Vector3(x, 0.8f + kind * 0.15f, mid), Vector3(2.2f, h, 3.5f), look.building);
+            // Windows on the road side; only they glow, the walls keep their own emission.
+            auto* row = Node("Windows", t, Vector3(x - side * 1.11f, 0, mid));
+            for (float y = 0.45f; y < h - 0.2f; y += 0.45f)
+                for (float dz = -1.2f; dz <= 1.25f; dz += 0.6f)
+                    Block("Window", row->transform(), Vector3(0, y, dz), Vector3(0.01f, 0.22f, 0.3f), look.windows);
+            Glowing(row, Color::black(), Color(1.6f, 1.25f, 0.7f, 1));
+        }
     }
     Volume(Node("RoadBorder", t, Vector3(0, 0.2f, kPieceLength)), Vector3(4, 0.4f, 0.2f), kLayerRoadBorder, true);
 }
@@ -296,6 +335,33 @@ void EnsureMediation() {
     Engine::Sdk::Services::Ads().Init("roadvex");
 }
 
+// Ties the road pool and the camera rig to the weather once both are up: the asphalt of every
+// pooled piece wets and snows over, the lamps light with the evening, and the weather sound and
+// windscreen drops follow the cockpit view.
+class RaceWeatherHooks : public Component {
+    ROADVEX_TYPE(RaceWeatherHooks)
+public:
+    void Start() override {
+        auto* world = Game::MnWorld::ins();
+        if (!world) return;
+        auto* surfaces = gameObject()->AddComponent<Game::TOD_WeatherMeshEffects>();
+        auto* lamps = gameObject()->AddComponent<Game::LightPoints>();
+        lamps->lightPoints.Reset(GameObject::Create("Light Group", transform()));
+        for (auto* r : world->GetComponentsInChildren<MeshRenderer>(true))
+            if (r->gameObject()->name() == "Asphalt") surfaces->renderers.emplace_back(r);
+        for (auto* light : world->GetComponentsInChildren<Light>(true))
+            if (light->gameObject()->name() == "Lamp") lamps->otherLightPoints.emplace_back(light->gameObject());
+        surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};
+        auto* rig = Game::MnMainCam::ins();
+        auto* weather = Game::TOD_WeatherManager::Find();
+        if (!rig || !weather || !weather->weatherEffects) return;
+        Ref<Game::TOD_WeatherEffects> fx(weather->weatherEffects.Get());
+        rig->onViewChange.AddListener(this, [fx](int32_t cam) {
+            if (fx) fx->OnCameraFpsChange(cam == 1);
+        });
+    }
+};
+
 void BuildHighway(bool night) {
     RenderSettings::Reset();
     RenderSettings::fog = true;
@@ -312,9 +378,11 @@ void BuildHighway(bool night) {
     }
 
     auto* sky = GameObject::Create("Sky Dome")->AddComponent<Sky>();
-    sky->Cycle.hour = night ? 22.5f : 14.5f;
+    const ShowroomOptions* look = ChosenLook();
+    sky->Cycle.hour = look ? look->hour : night ? 22.5f : 14.5f;
     sky->Clouds.coverage = night ? 0.2f : 0.35f;
     sky->Refresh();
+    RoadLook::Get().RenewGlowing();
 
     // The race's own debug log, as the menu has one: without it the race's lines (the round's
     // start, the menu's hand-over) go nowhere even in debug mode.
@@ -325,6 +393,10 @@ void BuildHighway(bool night) {
     auto* managers = GameObject::Create("Managers");
     managers->AddComponent<Game::MnTime>();
     managers->AddComponent<Game::MnInput>();
+    // The race's own main mix: the cabin and the weather play through it, the pause and the
+    // player's volumes set its levels.
+    managers->AddComponent<Game::MnMixer>();
+    managers->AddComponent<Game::MnSceneAudio>();
 
     auto* worldGo = GameObject::Create("World");
     worldGo->AddComponent<Game::MnWorld>();
@@ -405,6 +477,19 @@ void BuildHighway(bool night) {
     cam->fieldOfView = 60;
     rig->mainCamObject = camGo->transform();
     rig->points[0] = outer->transform();
+
+    // The weather is drawn by weight; in an arena the master's choice reaches the other player.
+    SceneWeatherOptions weatherOptions{.weather = Game::WeatherType::Random, .viewId = Game::kViewWeather};
+    if (look) {
+        // A look from the command line holds still, for screenshots.
+        weatherOptions.weather = look->weather;
+        weatherOptions.variation = look->variation;
+        weatherOptions.randomChanges = false;
+        weatherOptions.changeFadeTime = 0.5f;
+    }
+    auto* weather = BuildSceneWeather(weatherOptions);
+    weather->gameObject()->SetActive(true);
+    GameObject::Create("RaceWeatherHooks")->AddComponent<RaceWeatherHooks>();
 
     BuildRaceScreens();
 }

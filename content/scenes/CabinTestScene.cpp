@@ -12,11 +12,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/EventMouse.h"
 #include "game/core/MnTime.h"
 #include "game/core/ScriptOrder.h"
 #include "game/environment/TOD_EventManager.h"
@@ -27,6 +29,7 @@
 #include "game/race/RaceHooks.h"
 #include "game/race/RacingBody.h"
 #include "game/race/RotateCam.h"
+#include "game/race/VehicleWindows.h"
 
 using namespace Engine;
 
@@ -161,9 +164,29 @@ public:
         if (++framesAttached_ < 2) return;
         rig->ChangeCam(1);
         viewSet_ = true;
+        BindWindowButtons();
     }
 
 private:
+    // The door buttons answer a click (or a tap): each moves its window one step.
+    void BindWindowButtons() {
+        auto* windows = car ? car->gameObject()->GetComponentInChildren<Game::VehicleWindows>(true) : nullptr;
+        if (!windows) return;
+        Ref<Game::VehicleWindows> w(windows);
+        for (bool left : {true, false}) {
+            Transform* button = (left ? windows->windowLeftButton : windows->windowRightButton).Get();
+            if (!button) continue;
+            auto* hit = button->gameObject()->AddComponent<BoxCollider>();
+            hit->SetIsTrigger(true);
+            hit->SetSize(Vector3(1.6f, 1.6f, 1.6f));  // a little larger than the button: it is small on screen
+            auto* mouse = button->gameObject()->AddComponent<Game::EventMouse>();
+            mouse->onMouseUpAsButton.AddListener(windows, [w, left] {
+                if (!w) return;
+                if (left) w->LeftWindow(false);
+                else w->RightWindow(false);
+            });
+        }
+    }
     void Print(float t) {
         if (t + 1e-4f < nextPrint_) return;
         nextPrint_ += 0.25f;

@@ -1,6 +1,6 @@
 #pragma once
-// The career's levels and the arena's and endless driving's single level records, handed to the
-// asset manager; and the race scenes the menu offers.
+// The race scenes the menu offers and the career board's page size (the levels themselves are
+// the shipped table, content/race/LevelTables).
 #include <string>
 #include <vector>
 
@@ -12,8 +12,6 @@ struct RaceScene {
 };
 const std::vector<RaceScene>& RaceScenes();
 
-// Once per runtime; the records live in an inactive object kept across scene loads.
-void InstallCareerLevels();
 // Levels on one page of the career board.
 constexpr int kLevelsPerPage = 10;
 

@@ -2,6 +2,7 @@
 
 #include "content/QualityTiers.h"
 #include "content/Content.h"
+#include "content/race/LevelTables.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
 #include "content/scenes/MenuScreens.h"
@@ -244,7 +245,8 @@ void RegisterMainMenuScene() {
         BuildSceneManagers();
         BuildPopup();
 
-        InstallCareerLevels();
+        // The career the race plays: the shipped level table, one for the board and the road.
+        InstallLevelTables();
         InstallRegions();
         std::vector<std::string> scenes;
         for (auto& s : RaceScenes()) scenes.push_back(s.name);

@@ -5,6 +5,7 @@
 #include "content/scenes/store/StorePopup.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
+#include "content/scenes/ServiceObjects.h"
 #include "content/ui/GeneratedSprites.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "game/core/BackButton.h"
 #include "game/core/ToggleObjects.h"
 #include "game/frontend/BtnSelect.h"
+#include "game/core/MnAssets.h"
 #include "game/core/MnPlayer.h"
 #include "game/frontend/FlagButton.h"
 #include "game/frontend/FlagGrid.h"
@@ -109,6 +111,7 @@ void BuildTopBar(Game::MnUiMain* m, GameObject* canvas) {
     auto* avatar = Node("img_General_Avatar", strip, {-590, 0}, {52, 52});
     Panel(avatar, Colors::panelLight, "Circle");
     m->userSprite = Picture("img_General_AvatarPicture", avatar, "Avatars/Avatar1", {0, 0}, {46, 46});
+    BuildMessageBadge(avatar, {20, 20});
     auto* nick = Label("lbl_General_Name", strip, "", 22, {-445, 8}, {220, 30}, UI::TextAnchor::MiddleLeft);
     m->userName = nick;
     LocalizedLabel("lbl_General_LevelCaption", strip, "Level", 16, {-500, -16}, {100, 24})->color = Colors::muted;
@@ -131,6 +134,7 @@ void BuildTopBar(Game::MnUiMain* m, GameObject* canvas) {
 void BuildMain(Game::MnUiMain* m, GameObject* canvas) {
     auto* main = Screen("scr_Main", canvas);
     m->refMain = main;
+    LogScreenOnOpen(main, "Menu-Main");
     Label("lbl_Main_Title", main, "<b>ROADVEX</b>", 64, {0, 200}, {700, 90});
     LocalizedLabel("lbl_Main_Tagline", main, "Tagline", 22, {0, 148}, {700, 34})->color = Colors::muted;
     Btn("btn_Main_Play", main, "Play", {0, 50}, {360, 96}, [] { UIHelper::ModeButton(); });
@@ -174,10 +178,12 @@ void BuildModes(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* mode = Screen("scr_Mode", modes);
     m->refMode = mode;
+    LogScreenOnOpen(mode, "Menu-Mode");
     Title(mode, "ChooseMode");
 
     auto* board = Screen("scr_Board", modes);
     m->refLevelSelectionBoard = board;
+    LogScreenOnOpen(board, "Menu-Career Board");
     Title(board, "Career");
     auto* view = Node("pnl_Board_View", board, {0, -10}, {1120, 440});
     view->AddComponent<UI::RectMask>();
@@ -185,7 +191,8 @@ void BuildModes(Game::MnUiMain* m, GameObject* canvas) {
     auto* boarder = board->AddComponent<Game::LevelSelectionBoard>();
     boarder->tween = pages->AddComponent<UI::TweenPosition>();
     boarder->tween->duration = 0.35f;
-    int levels = 2 * kLevelsPerPage;
+    auto* assets = Game::MnAssets::ins();
+    int levels = assets && assets->dbLevels ? std::max(1, int(assets->dbLevels->assets.size())) : 1;
     boarder->maxBoard = (levels - 1) / kLevelsPerPage;
     for (int i = 0; i < levels; ++i) {
         int page = i / kLevelsPerPage, k = i % kLevelsPerPage;
@@ -228,9 +235,11 @@ void BuildModes(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* scene = Screen("scr_Scene", modes);
     m->refScene = scene;
+    LogScreenOnOpen(scene, "Menu-Scene");
     Title(scene, "ChooseScene");
     auto* dayTime = Screen("scr_DayTime", modes);
     m->refDayTime = dayTime;
+    LogScreenOnOpen(dayTime, "Menu-Day Time");
     Title(dayTime, "ChooseTime");
     std::vector<std::string> allTimes;
     for (auto& s : RaceScenes())
@@ -273,6 +282,7 @@ void BuildModes(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* wait = Screen("scr_ArenaWait", modes);
     m->refArenaWait = wait;
+    LogScreenOnOpen(wait, "Menu-Arena Wait");
     Title(wait, "WaitingForOpponent");
     auto* timer = Label("lbl_ArenaWait_Timer", wait, "-", 72, {0, 0}, {300, 100}, UI::TextAnchor::MiddleCenter, Colors::accent);
     wait->AddComponent<RoomTimerLabel>()->label = timer;
@@ -319,6 +329,7 @@ Game::ToggleObjects* Switch(const std::string& name, GameObject* parent, Vector2
 void BuildSettings(Game::MnUiMain* m, GameObject* canvas) {
     auto* screen = Screen("scr_Settings", canvas);
     m->refSettings = screen;
+    LogScreenOnOpen(screen, "Menu-Settings");
     Panel(Node("img_Settings_Dim", screen, {0, 0}, {1280, 720}), Color(0, 0, 0, 0.55f), "");
     auto* card = Node("pnl_Settings_Window", screen, {0, -10}, {760, 560});
     Panel(card, Colors::panel);
@@ -486,9 +497,11 @@ void BuildPopups(Game::MnUiMain* m, GameObject* canvas) {
 
     auto* store = Popup("pop_Store", area);
     m->refPopupStore = store;
+    LogScreenOnOpen(store, "Menu-Store");
     BuildStorePopup(store);
     auto* offer = Popup("pop_Offer", area);
     m->refPopupOffer = offer;
+    LogScreenOnOpen(offer, "Menu-Offer");
     LocalizedLabel("lbl_Offer_Soon", offer, "StoreSoon", 24, {0, 0}, {600, 60});
 }
 } // namespace

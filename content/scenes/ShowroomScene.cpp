@@ -142,7 +142,6 @@ void BuildShowroom(const ShowroomOptions& o) {
     auto* sky = skyGo->AddComponent<Sky>();
     sky->Cycle.hour = o.hour;
     sky->Refresh();
-    GameObject::Create("Day and Night")->AddComponent<Game::TOD_EventManager>();
 
     auto* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
@@ -218,27 +217,21 @@ void BuildShowroom(const ShowroomOptions& o) {
     lampSwitch->lightPoints.Reset(GameObject::Create("Light Group"));
     lampSwitch->otherLightPoints = nightLights.lamps;
 
-    auto* weatherGo = GameObject::Create("Weather");
-    weatherGo->SetActive(false);
-    auto* weather = weatherGo->AddComponent<Game::TOD_WeatherManager>();
-    RegisterWeatherEffects();
-    weather->weatherPresets = RaceWeatherPresets();
-    // A chosen variation is pinned by weighing the others out.
-    if (o.variation >= 0)
-        for (auto& p : weather->weatherPresets)
-            if (p.type == o.weather && o.variation < static_cast<int>(p.variations.size()))
-                for (int v = 0; v < static_cast<int>(p.variations.size()); ++v) p.variations[v].chance = v == o.variation ? 1.0f : 0.0f;
-    weather->weatherEffectsTemplate = kWeatherEffectsPrefab;
-    weather->Weather = o.weather;
     // The showroom holds still: no random changes, and a quick settle for screenshots.
-    weather->randomWeatherChange = false;
-    weather->randomVariationChange = false;
-    weather->changeFadeTime = 0.5f;
-    weatherGo->SetActive(true);
+    auto* weather = BuildSceneWeather({.weather = o.weather, .variation = o.variation, .randomChanges = false, .changeFadeTime = 0.5f});
+    weather->gameObject()->SetActive(true);
 }
 
 namespace {
 ShowroomOptions launchLook;
+bool lookChosen = false;
+}
+
+const ShowroomOptions* ChosenLook() { return lookChosen ? &launchLook : nullptr; }
+
+void ForgetChosenLook() {
+    launchLook = ShowroomOptions();
+    lookChosen = false;
 }
 
 bool SetShowroomLook(std::string_view text) {
@@ -254,6 +247,7 @@ bool SetShowroomLook(std::string_view text) {
                         launchLook.hour = hour;
                         launchLook.weather = preset.type;
                         launchLook.variation = v;
+                        lookChosen = true;
                         return true;
                     }
         }

@@ -20,5 +20,8 @@ void RegisterShowroomScene();
 // "HOUR,VARIATION" (as "19.3,Storm") for the next Showroom load; false, with a message on stderr,
 // for anything else.
 bool SetShowroomLook(std::string_view text);
+// The look given on the command line, which race scenes take too; none when not given.
+const ShowroomOptions* ChosenLook();
+void ForgetChosenLook();
 
 } // namespace Content

@@ -126,8 +126,9 @@ void BuildTerms() {
     canvas->SetActive(false);
     terms->termsOfServiceCanvas = canvas;
 }
-// The account client signs in once a run (the stored session, or a guest); every successful
-// sign-in is followed by the suspension check with the wallet's cash.
+// The account client is made once a run; the games-service adapter signs it in (the stored
+// session, or a guest) after the games service. Every successful sign-in is followed by the
+// suspension check with the wallet's cash.
 void SignInToSocial() {
     using Varnu::SocialApi::VarnuSocial;
     bool fresh = VarnuSocial::Find() == nullptr;
@@ -138,7 +139,6 @@ void SignInToSocial() {
         auto* wallet = Game::MnPlayer::Find();
         if (facade) facade->BanControl(wallet ? wallet->playerSave.cash : 0);
     });
-    social->Login(Varnu::SocialApi::Auth::Callback{});
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "content/ui/GeneratedSprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/assets/Addressables.h"
@@ -198,6 +200,13 @@ std::function<Color(int, int)> FlagPainter(const Json& spec, int W, int H) {
     };
 }
 
+// Alpha-2 code -> the alpha-3 sprite, from the flag table's "alpha2" members. The account
+// service names countries by alpha-2; the atlas keeps one sprite per flag so pickers list each once.
+std::map<std::string, std::string>& FlagAlpha2() {
+    static std::map<std::string, std::string> m;
+    return m;
+}
+
 std::shared_ptr<SpriteAtlas> BuildFlags() {
     auto atlas = std::make_shared<SpriteAtlas>("Flags");
     auto json = Resources::LoadJson("UI/Flags");
@@ -222,7 +231,15 @@ std::shared_ptr<SpriteAtlas> BuildFlags() {
                 p.Add(code, W, H, FlagPainter(spec, W, H));
             } catch (const std::exception& ex) {
                 Debug::LogWarning("Flags: entry '" + code + "' is malformed (" + ex.what() + "); skipped");
+                continue;
             }
+            if (!spec.contains("alpha2")) continue;
+            std::string a2 = spec["alpha2"].is_string() ? spec["alpha2"].get<std::string>() : std::string();
+            bool ok = a2.size() == 2 && std::all_of(a2.begin(), a2.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            if (!ok || FlagAlpha2().count(a2))
+                Debug::LogWarning("Flags: entry '" + code + "' has a bad or repeated alpha-2 code; it answers to its alpha-3 code only");
+            else
+                FlagAlpha2()[a2] = code;
         }
     }
     if (!atlas->HasSprite("_Default")) p.Add("_Default", W, H, [](int, int) { return Color(0.4f, 0.45f, 0.5f, 1); });
@@ -289,6 +306,7 @@ void GeneratedSprites::RegisterAll() {
     }
     // Flags also answer to their bare code, the key the icon manager asks for.
     for (auto& s : FlagSlot()->sprites()) Assets::Addressables::AddEntry({s->name, "Sprite", "Flags/" + s->name});
+    for (auto& [alpha2, alpha3] : FlagAlpha2()) Assets::Addressables::AddEntry({alpha2, "Sprite", "Flags/" + alpha3});
 }
 
 UI::SpriteAtlasPtr GeneratedSprites::UIAtlas() { return UIAtlasSlot(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's UI sprites, drawn in code at start-up: flat white shapes meant to be tinted
 // ("UI" atlas) and the country flags ("Flags" atlas, keyed by ISO 3166 alpha-3 code plus "000"
-// for no country and "_Default" for an unknown one; also under the bare code) and six player
+// for no country and "_Default" for an unknown one; also under the bare code, and in the
+// catalogue under the alpha-2 code too) and six player
 // pictures ("Avatars" atlas, "Avatar0".."Avatar5").
 #include "engine/ui/Sprite.h"
 

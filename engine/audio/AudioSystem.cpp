@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +20,28 @@ namespace Engine {
 
 namespace {
 
+// ALSA prints every failed probe of a missing sound card on stderr; the game says it once itself.
+// SDL loads the library at run time, so its error handler is set through the same library.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Kept open: the handler lives in the library's state, which must outlast SDL's use of it.
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"))) set(&QuietAlsa);
+}
+
 // The SDL output, fed from the main thread through SDL's queue.
 struct SdlOutput {
     SDL_AudioDeviceID device = 0;
     bool subsystem = false;
 
     bool Open() {
+        SilenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             subsystem = true;
             if (OpenDevice()) return true;

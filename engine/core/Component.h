@@ -99,6 +99,7 @@ public:
         bool listed = false;     // present in the runtime's update lists
         bool started = false;
         bool hasUpdate = false, hasLateUpdate = false, hasFixedUpdate = false, hasGUI = false;
+        bool hasTriggerStay = false;  // the physics world tells "stay" only to those that listen
         int executionOrder = 0;
         long long seq = 0;
         int enabledFrame = -1;

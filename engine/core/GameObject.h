@@ -100,6 +100,7 @@ template <class T> void DescribeComponent(Component* c) {
     s.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     s.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     s.hasGUI = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    s.hasTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
     s.executionOrder = ExecutionOrderOf(c->TypeName());
 }
 } // namespace detail

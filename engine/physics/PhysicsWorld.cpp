@@ -52,6 +52,26 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Fixed colliders keep their box until something moves them: re-sending every unmoved box to
+// the broadphase each step was most of its cost on a road full of barriers and volumes.
+struct World : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            int flags = o->getCollisionFlags();
+            if ((flags & btCollisionObject::CF_STATIC_OBJECT) && !(flags & btCollisionObject::CF_KINEMATIC_OBJECT)) {
+                auto* e = EntryOf(o);
+                if (e && !e->aabbDirty) continue;
+                if (e) e->aabbDirty = false;
+            } else if (!o->isActive()) {
+                continue;
+            }
+            updateSingleAabb(o);
+        }
+    }
+};
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider* c, const Vector3& scale) {
     Vector3 s = Abs(scale);
     switch (c->shape()) {
@@ -79,6 +99,20 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider* c, const Vector3& sc
 }
 
 } // namespace
+
+// Most volumes overlap something all the time and nobody asks how long: a "stay" goes out only
+// where one of the components Deliver would call takes it.
+bool PhysicsWorld::ListensToStay(Collider* at) {
+    auto listens = [](GameObject* go) {
+        if (!go || !go->IsAlive()) return false;
+        for (auto& c : go->components())
+            if (c->RuntimeState().hasTriggerStay) return true;
+        return false;
+    };
+    if (listens(at->gameObject())) return true;
+    Rigidbody* rb = at->attachedRigidbody();
+    return rb && rb->gameObject() != at->gameObject() && listens(rb->gameObject());
+}
 
 void PhysicsWorld::Deliver(Collider* at, const std::function<void(Component&)>& call) {
     std::vector<Ref<Component>> targets;
@@ -156,7 +190,7 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
     filter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -571,6 +605,7 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         Quaternion r = tf->rotation();
         if (Same(p, e.lastPos) && Same(r, e.lastRot)) continue;
         e.object->setWorldTransform(btTransform(ToBt(r), ToBt(tf->TransformPoint(col->center()))));
+        e.aabbDirty = true;
         e.lastPos = p;
         e.lastRot = r;
     }
@@ -602,7 +637,6 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::CollectContacts() {
     for (auto& [k, ps] : pairs_) ps.seen = false;
-    std::vector<PairKey> fresh;
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -626,7 +660,7 @@ void PhysicsWorld::CollectContacts() {
                 ps.a = Ref<Collider>(const_cast<Collider*>(key.a));
                 ps.b = Ref<Collider>(const_cast<Collider*>(key.b));
                 ps.trigger = trig;
-                fresh.push_back(key);
+                ps.fresh = true;
             }
             if (!ps.seen) {
                 ps.seen = true;
@@ -665,14 +699,15 @@ void PhysicsWorld::CollectContacts() {
             it = pairs_.erase(it);
             continue;
         }
-        bool isNew = std::find(fresh.begin(), fresh.end(), it->first) != fresh.end();
+        bool isNew = ps.fresh;
+        ps.fresh = false;
         if (!ps.seen) {
             notices.push_back({Kind::Exit, ps.trigger, ps.a, ps.b, {}});
             it = pairs_.erase(it);
             continue;
         }
         if (isNew) notices.push_back({Kind::Enter, ps.trigger, ps.a, ps.b, ps.contacts});
-        else if (ps.trigger) notices.push_back({Kind::Stay, true, ps.a, ps.b, {}});
+        else if (ps.trigger && (ListensToStay(ps.a.Raw()) || ListensToStay(ps.b.Raw()))) notices.push_back({Kind::Stay, true, ps.a, ps.b, {}});
         ++it;
     }
     // Enters before stays before exits keeps the order of a frame readable; within a kind the

@@ -48,6 +48,8 @@ public:
     // Calls `call` on every component of the collider's object and of its body's object; a
     // throwing callback is logged and the others still run.
     static void Deliver(Collider* at, const std::function<void(Component&)>& call);
+    // Whether any component Deliver would reach at `at` overrides OnTriggerStay.
+    static bool ListensToStay(Collider* at);
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
     void RefreshFilters();  // the layer matrix changed
     // True while the exits of a collider that is being disabled or destroyed are raised.
@@ -79,6 +81,7 @@ public:
         Vector3 preVelocity;  // before the last step's solver, for contact reports
         Quaternion lastRot;
         bool pendingMove = false, pendingTurn = false;
+        bool aabbDirty = false;  // a fixed collider moved since the broadphase last saw it
         Vector3 movePos;
         Quaternion moveRot;
         Collider* ColliderAt(int childIndex) const;
@@ -125,6 +128,7 @@ private:
         Ref<Collider> a, b;
         bool trigger = false;
         bool seen = false;
+        bool fresh = false;  // touched for the first time this step
         std::vector<ContactPoint> contacts;  // as seen from a
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs_;

@@ -90,16 +90,24 @@ void OverlayAdPresenter::Tick() {
 
 void OverlayAdPresenter::Draw(const Advert& ad, double remaining) const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    SpriteBatch::DrawRect(Rect(0, 0, w, h), Color(0.05f, 0.05f, 0.08f, 0.96f));
+    // Opaque, as a network's advert is: the game underneath must not show through.
+    SpriteBatch::DrawRect(Rect(0, 0, w, h), Color(0.05f, 0.05f, 0.08f, 1));
+    Rect card(w * 0.25f, h * 0.28f, w * 0.5f, h * 0.44f);
+    SpriteBatch::DrawRect(card, Color(0.16f, 0.18f, 0.24f, 1));
+    Rect tag(card.x + 12, card.y + 12, 44, 26);
+    SpriteBatch::DrawRect(tag, Color(0.98f, 0.78f, 0.18f, 1));
     SpriteBatch::DrawRect(CloseButtonRect(), Color(0.85f, 0.85f, 0.85f, 1));
     auto font = Font::Default(32);
-    if (!font) return;
+    auto small = Font::Default(18);
+    if (!font || !small) return;
+    SpriteBatch::DrawText(*small, "Ad", Vector2(tag.x + (tag.width - small->MeasureWidth("Ad")) / 2, tag.y + (tag.height - small->lineHeight()) / 2),
+                          Color(0.1f, 0.1f, 0.1f, 1));
     const char* title = ad.kind == AdKind::RewardedVideo ? "Rewarded video" : "Advertisement";
-    float tw = font->MeasureWidth(title);
-    SpriteBatch::DrawText(*font, title, Vector2((w - tw) / 2, h / 2 - 40), Color::white());
-    std::string left = std::to_string(static_cast<int>(std::ceil(remaining))) + " s";
-    float lw = font->MeasureWidth(left);
-    SpriteBatch::DrawText(*font, left, Vector2((w - lw) / 2, h / 2 + 10), Color(0.7f, 0.7f, 0.7f, 1));
+    float cx = card.x + card.width / 2, cy = card.y + card.height / 2;
+    SpriteBatch::DrawText(*font, title, Vector2(cx - font->MeasureWidth(title) / 2, cy - font->lineHeight()), Color::white());
+    std::string left = std::string(ad.kind == AdKind::RewardedVideo ? "Reward in " : "Closes in ") +
+                       std::to_string(static_cast<int>(std::ceil(remaining))) + " s";
+    SpriteBatch::DrawText(*small, left, Vector2(cx - small->MeasureWidth(left) / 2, cy + 12), Color(0.7f, 0.7f, 0.7f, 1));
     Rect b = CloseButtonRect();
     float xw = font->MeasureWidth("X");
     SpriteBatch::DrawText(*font, "X", Vector2(b.x + (b.width - xw) / 2, b.y + (b.height - font->lineHeight()) / 2),
@@ -109,7 +117,7 @@ void OverlayAdPresenter::Draw(const Advert& ad, double remaining) const {
 void OverlayAdPresenter::DrawBanner(BannerPosition position) const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float y = position == BannerPosition::Top ? 0 : h - kBannerHeight;
-    SpriteBatch::DrawRect(Rect(0, y, w, kBannerHeight), Color(0.15f, 0.15f, 0.2f, 0.95f));
+    SpriteBatch::DrawRect(Rect(0, y, w, kBannerHeight), Color(0.15f, 0.15f, 0.2f, 1));
     auto font = Font::Default(24);
     if (!font) return;
     const char* text = "Advertisement";

@@ -103,7 +103,8 @@ void UIHelper::LoadRacingLevel() {
     auto* assets = MnAssets::Find();
     if (!assets) return;
     // The room size follows the mode: a career race after an arena choice must not wait for a second player.
-    if (auto* photon = MnPhoton::Find()) photon->SetMaxPlayer(assets->gameMode.mode == "Arena" ? 2 : 1);
+    // Made here when no race came before, or the race would make it with the arena's room size.
+    if (auto* photon = MnPhoton::ins()) photon->SetMaxPlayer(assets->gameMode.mode == "Arena" ? 2 : 1);
     std::string name = assets->gameMode.SceneName();
     if (auto* loader = MnLoader::Find()) loader->LoadLevel(name, true);
     else Engine::SceneManager::LoadScene(name);

@@ -190,6 +190,17 @@ void HelperCockpit::Stroke(Vector3 add, float delay, void (HelperCockpit::*next)
     }
 }
 
+// A race has no weather manager, and looking for one walks the whole scene: the glass asks
+// again only now and then while there is none.
+TOD_WeatherManager* HelperCockpit::Weather() {
+    if (weather_) return weather_.Get();
+    double now = Engine::Time::unscaledTimeAsDouble();
+    if (now < nextWeatherLookup_) return nullptr;
+    nextWeatherLookup_ = now + kWeatherRetry;
+    weather_.Reset(TOD_WeatherManager::ins());
+    return weather_.Get();
+}
+
 void HelperCockpit::SetWindowShader() {
     if (!_wiperTweeners.empty()) {
         const auto& first = _wiperTweeners.front();
@@ -198,7 +209,7 @@ void HelperCockpit::SetWindowShader() {
         wiperFrame = fraction * 18.0f + (wiperRetreat ? 18.0f : 0.0f);
         if (frontWindow) frontWindow->SetFloat(_WiperFrames, wiperFrame);
     }
-    if (!TOD_WeatherManager::ins() || !frontWindow) return;
+    if (!frontWindow || !Weather()) return;
     Engine::Material& m = *frontWindow;
     const float step = kGlassRate * Engine::Time::deltaTime();
     const bool rain = IsRain(), snow = IsSnow();

@@ -125,8 +125,12 @@ private:
     // One stroke of every arm by `add` (Euler degrees about the arm's own axes).
     void Stroke(Engine::Vector3 add, float delay, void (HelperCockpit::*next)());
     void PlayClip(const std::shared_ptr<Engine::AudioClip>& clip);
+    TOD_WeatherManager* Weather();
+    static constexpr double kWeatherRetry = 0.5;  // seconds between searches while there is none
     int pauseId_ = 0, weatherId_ = 0;
     bool weatherHooked_ = false;
+    Engine::Ref<TOD_WeatherManager> weather_;
+    double nextWeatherLookup_ = 0;
 };
 
 } // namespace Game

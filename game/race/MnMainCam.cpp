@@ -85,6 +85,7 @@ void MnMainCam::ChangeCam(int32_t nextCam) {
     SetCockpitVisuals(curCam == 1);
     // In memory only: it is stored with the player record's next save.
     if (auto* player = MnPlayer::Find()) player->playerSave.cam = camNames[size_t(curCam)];
+    onViewChange.Invoke(curCam);
 }
 
 void MnMainCam::ChangeCam(Engine::Transform* target, float speed) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "utilities/core/Singleton.h"
 
@@ -26,6 +27,9 @@ public:
     Engine::TaskHandle lastSwitchTask;
     bool pointsSet = false;
     std::array<std::string, 4> camNames{"Outer", "Inner", "Top", "Front"};
+    // Raised after every switch by view number, with the new view (the weather sound and the
+    // windscreen drops follow the cockpit view).
+    Engine::Event<int32_t> onViewChange;
 
     void DelayedSet();
     void SetMainCam();

@@ -1,8 +1,25 @@
 #include "game/race/RaceHooks.h"
 
 #include "engine/core/Runtime.h"
+#include "game/frontend/AutoQuality.h"
+#include "game/frontend/ShaderQualityManager.h"
 
 namespace Game {
+
+RaceHooks::RaceHooks() {
+    // Looked up on every call: the tiers live in the menu's scene and may come and go.
+    isLowDevice = [] {
+        auto* q = AutoQuality::Find();
+        return q && q->IsLowDevice();
+    };
+    isMediumDevice = [] {
+        auto* q = AutoQuality::Find();
+        return q && q->IsMediumDevice();
+    };
+    optimizeShaders = [](const std::vector<Engine::MeshRenderer*>& renderers) {
+        if (auto* shaders = ShaderQualityManager::Find()) shaders->OptimizeShaders(renderers);
+    };
+}
 
 RaceHooks& RaceHooks::ins() {
     static RaceHooks hooks;

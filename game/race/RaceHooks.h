@@ -25,13 +25,15 @@ public:
     std::function<bool()> ghostTime;                   // a continue's ghost time runs
     std::function<bool()> isPolice;                    // MnMission.ins.targetInfo.isPolice
     // The quality tuning of the front end: AutoQuality's tier tests and the shader swap of
-    // ShaderQualityManager. Without them the tier counts as the highest and nothing is swapped.
+    // ShaderQualityManager. They start wired to the live managers; without those the tier counts
+    // as the highest and nothing is swapped (as with an empty hook).
     std::function<bool()> isLowDevice;
     std::function<bool()> isMediumDevice;
     std::function<void(const std::vector<Engine::MeshRenderer*>&)> optimizeShaders;
     // MnArena.OnRoundStarter, raised once per race after the synchronised start.
     Engine::Action<> onRoundStarter;
 
+    RaceHooks();
     static RaceHooks& ins();
 
     // Readers with the absent manager's answer built in.

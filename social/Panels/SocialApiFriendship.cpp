@@ -1,7 +1,5 @@
 #include "social/Panels/SocialApiFriendship.h"
 
-#include <charconv>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
@@ -53,13 +51,12 @@ void SocialApiFriendship::GetFriends() {
 
 void SocialApiFriendship::BtnSendRequest() {
     std::string text = inputUserId ? inputUserId->text() : std::string();
-    int id = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
     // A typed text that is not a number names nobody: nothing is sent.
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return;
+    auto id = Extensions::TryParseInt(text);
+    if (!id) return;
     auto* social = VarnuSocial::ins();
     if (!social) return;
-    social->SendFriendshipRequest(Friendship::RequestType::Send, id, [](const StatusResponse& s) {
+    social->SendFriendshipRequest(Friendship::RequestType::Send, *id, [](const StatusResponse& s) {
         if (!s.isSuccess) return ReportFailure(s);
         if (auto* f = VarnuSocial::Find()) f->ShowMessage("İstek Başarılı");
     });

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Atlases.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyBinding.h"
@@ -238,12 +238,22 @@ Engine::Routine SocialCanvas::MessageInfo(std::string title, std::string message
     if (self) CanvasStatus(self->canvas_MessageInfo.Get(), false);
 }
 
-void SocialCanvas::GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded) {
-    bool key = countryCode.size() >= 2 && countryCode.size() <= 3 &&
-               std::all_of(countryCode.begin(), countryCode.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
-    Engine::UI::SpritePtr flag = key ? Engine::UI::Atlases::FindSprite("Flags/" + countryCode) : nullptr;
-    if (!flag) flag = Engine::UI::Atlases::FindSprite("Flags/_Default");
-    if (flag && onLoaded) onLoaded(flag);
+void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded) {
+    namespace Assets = Engine::Assets;
+    bool wellFormed = countryCode.size() >= 2 && countryCode.size() <= 3 &&
+                      std::all_of(countryCode.begin(), countryCode.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
+    bool known = wellFormed && !Assets::Addressables::LocationsForKey(countryCode).empty();
+    auto handle = Assets::Addressables::LoadAssetAsync<Engine::UI::Sprite>(known ? countryCode : "_Default");
+    handle.OnCompleted([handle, onLoaded = std::move(onLoaded)] {
+        auto sprite = handle.Result();
+        if (!sprite) {
+            Engine::Debug::LogWarning("Social: the flag '" + handle.key() + "' did not load");
+            Assets::Addressables::Release(handle);
+            return;
+        }
+        if (onLoaded) onLoaded(handle, sprite);
+        else Assets::Addressables::Release(handle);
+    });
 }
 
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
@@ -55,9 +56,11 @@ public:
     static int AvatarIndex(int userId, int avatarCount);
     Engine::UI::SpritePtr AvatarFor(int userId) const;
 
-    // The flag picture of a country code from the "Flags" atlas; an unknown or malformed code
-    // gets "_Default" (codes are keys, never paths). No picture at all ends without a call.
-    static void GetFlagImage(const std::string& countryCode, const std::function<void(Engine::UI::SpritePtr)>& onLoaded);
+    // Loads the flag of a country code through the asset loader; an unknown or malformed code
+    // loads "_Default" (codes are catalogue keys, never paths). The callee keeps the handle and
+    // releases it; a failed load ends without a call.
+    using FlagLoaded = std::function<void(Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite>, Engine::UI::SpritePtr)>;
+    static void GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded);
 
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();

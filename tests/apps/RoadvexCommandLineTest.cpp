@@ -129,3 +129,23 @@ TEST(RoadvexCommandLine, ABadModeLevelOrSceneEndsWithOneLineAndExitTwo) {
         EXPECT_EQ(Lines(o.err), 1u) << o.err;
     }
 }
+
+TEST(RoadvexCommandLine, TheWeatherTourDrivesTheDebugPanelAndPrintsWhatEachChoiceDid) {
+    RoadvexTest::TempDataFolder d;
+    auto o = RunGame({"--headless", "--scene", "WeatherTour", "--data-dir", d.Path().string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const char* expected =
+        "slider 19.3 -> \"19\": onDayToNight, emission on\n"
+        "slider 22 -> \"22\": onNight, emission on\n"
+        "slider 12.5 -> \"12\": onDay, emission off\n"
+        "presets Rainy -> Select|Drizzle|Storm\n"
+        "variation Storm: onWeatherChange Rainy Heavy, emission on\n"
+        "presets Snowy -> Select|Flurries|Blizzard\n"
+        "variation Blizzard: onWeatherChange Snowy Heavy, emission on\n"
+        "presets Foggy -> Select|Mist|Dust\n"
+        "variation Mist: onWeatherChange Foggy Medium, emission on\n"
+        "presets Sunny -> Select|Clear|Cloudy\n"
+        "variation Clear: onWeatherChange Sunny None, emission off\n"
+        "WeatherTour: done\n";
+    EXPECT_NE(o.out.find(expected), std::string::npos) << o.out;
+}

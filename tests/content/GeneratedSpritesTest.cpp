@@ -26,5 +26,10 @@ TEST_F(GeneratedSprites, FlagsByAlpha3WithNoCountryAndFallback) {
     auto h = Assets::Addressables::LoadAssetAsync<UI::Sprite>("Flags/TUR");
     Frames(1);
     EXPECT_EQ(h.Result().get(), flags->GetSprite("TUR").get());
+    // The alpha-2 code is a catalogue key for the same picture, not a second sprite a picker would list.
+    auto a2 = Assets::Addressables::LoadAssetAsync<UI::Sprite>("TR");
+    Frames(1);
+    EXPECT_EQ(a2.Result().get(), flags->GetSprite("TUR").get());
+    EXPECT_FALSE(flags->HasSprite("TR"));
     EXPECT_TRUE(Content::GeneratedSprites::UIAtlas()->HasSprite("Rounded"));
 }

@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialization/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Screen.h"
 #include "game/core/MnDebug.h"
 #include "game/core/Player.h"
 #include "services/MnAdmob.h"
+#include "services/FB.h"
+#include "services/MnOneSignal.h"
 #include "services/SafeAreaHelper.h"
+#include "services/SocialManager.h"
+#include "services/VarnuMediation.h"
 #include "services/SettingsManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
@@ -48,6 +53,26 @@ TEST_F(ServicesTest, OneSettingsManagerAnswersBothAccessorsWithOneLoad) {
     ASSERT_NE(SettingsManager::ins()->settings(), nullptr);
     EXPECT_EQ(SettingsManager::ins()->settings()->urlMarket, "market://details?id=test");
     EXPECT_EQ(SettingsManager::ins()->gameSettings->showPanelOnStart(), "");
+}
+
+// Every adapter asks the manager for its switches; a bad asset must still be one line, not one per reader.
+TEST_F(ServicesTest, AMissingOrUnreadableSettingsAssetIsLoggedOnce) {
+    for (const char* asset : {static_cast<const char*>(nullptr), "{ not json", "[1, 2]"}) {
+        SCOPED_TRACE(asset ? asset : "missing");
+        Runtime::Reset();
+        RoadvexTest::ScratchAssets broken(asset);
+        LogCapture log;
+        auto* manager = SettingsManager::ins();
+        manager->LoadSettings();  // the start scene asks again
+        Services::FB::ins();
+        GameObject::Create("VarnuMediation")->AddComponent<Services::VarnuMediation>();
+        GameObject::Create("SocialManager")->AddComponent<Services::SocialManager>();
+        GameObject::Create("MnOneSignal")->AddComponent<Services::MnOneSignal>();
+        Frames(3);
+        EXPECT_EQ(manager->settings(), nullptr);
+        EXPECT_EQ(log.Count("no readable settings asset"), 1u);
+        EXPECT_LE(log.Count("Settings/Settings"), 1u) << "the asset is read once";
+    }
 }
 
 TEST_F(ServicesTest, TheFirstStartIsToldApartFromLaterOnes) {

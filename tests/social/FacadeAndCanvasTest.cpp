@@ -5,6 +5,7 @@
 
 #include "SocialFixture.h"
 #include "content/social/SocialOverlays.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "social/Extensions.h"
+#include "social/Panels/ScoreItem.h"
 #include "social/UI/CanvasFaderScript.h"
 #include "social/UI/CanvasSlider.h"
 #include "social/UI/SocialCanvas.h"
@@ -208,15 +211,44 @@ TEST_F(CanvasTest, AvatarRuleSkipsTheLastPicture) {
 }
 
 TEST_F(CanvasTest, FlagsAreCatalogueKeysAndUnknownCodesGetTheDefault) {
-    auto flag = [](const std::string& code) {
+    auto flag = [&](const std::string& code) {
         Engine::UI::SpritePtr got;
-        SocialCanvas::GetFlagImage(code, [&](Engine::UI::SpritePtr s) { got = s; });
+        Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite> held;
+        SocialCanvas::GetFlagImage(code, [&](auto handle, Engine::UI::SpritePtr s) { held = handle, got = s; });
+        Frames(1);
+        EXPECT_TRUE(held.IsValid()) << code;  // the caller holds the load
+        Engine::Assets::Addressables::Release(held);
         return got ? got->name : std::string("<none>");
     };
     EXPECT_EQ(flag("QQQ"), "_Default");
     EXPECT_EQ(flag("../UI/Rounded"), "_Default");
     EXPECT_EQ(flag(""), "_Default");
     EXPECT_EQ(flag("TUR"), "TUR");
+    EXPECT_EQ(flag("TR"), "TUR");  // the service's alpha-2 codes find the same pictures
+    EXPECT_EQ(flag("JP"), "JPN");
+    EXPECT_EQ(flag("tr"), "_Default");
+}
+
+TEST_F(CanvasTest, ScoreRowHoldsItsFlagUntilDestroyedAndOneGoneEarlyHoldsNothing) {
+    int before = Engine::Assets::Addressables::LoadedCount();
+    auto* early = Engine::GameObject::Create("early");
+    early->AddComponent<Items::ScoreItem>()->Init("Ada", 5, "DE");
+    Engine::Object::Destroy(early);  // gone before the flag arrives
+    Frames(2);
+    EXPECT_EQ(Engine::Assets::Addressables::LoadedCount(), before);
+
+    auto* row = Engine::GameObject::Create("row");
+    auto* item = row->AddComponent<Items::ScoreItem>();
+    item->imgCountry = Engine::Ref<Engine::UI::Image>(row->AddComponent<Engine::UI::Image>());
+    item->Init("Ada", 1234567, "TR");
+    item->Init("Ada", 1234567, "TR");  // asked twice: still one hold
+    Frames(1);
+    EXPECT_EQ(item->flagOp.ReferenceCount(), 1);
+    ASSERT_TRUE(item->imgCountry->sprite);
+    EXPECT_EQ(item->imgCountry->sprite->name, "TUR");
+    Engine::Object::Destroy(row);
+    Frames(1);
+    EXPECT_EQ(Engine::Assets::Addressables::LoadedCount(), before);
 }
 
 TEST_F(CanvasTest, HidingFadesOutAndShowingAgainBeforeTheEndKeepsItUp) {

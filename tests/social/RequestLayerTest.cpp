@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
+#include "social/Panels/PlayerCustomData.h"
 #include "social/Requests.h"
 #include "social/SHA1Util.h"
 #include "social/SocialBase.h"
@@ -260,17 +261,13 @@ TEST(RecordReaderTest, ServerTimesReadNumbersAndNumericStrings) {
     EXPECT_DOUBLE_EQ(before.remainingTime, -60);
 }
 
-struct PlayerCustomData {
-    int Health = 0;
-    void FromJson(const Engine::JsonReader& r) { r.Get("Health", Health); }
-};
-
 TEST(RecordReaderTest, GameStatusDataIsTheDocumentWhetherObjectOrString) {
     GameStatusResponse object;
-    GameStatus::ReadGameStatus(object, Ok(R"({"status":true,"data":{"level":4,"balance":9,"data":{"Health":3}}})").json);
+    GameStatus::ReadGameStatus(object, Ok(R"({"status":true,"data":{"level":4,"balance":9,"data":{"Health":3,"BuyedItems":[4,7]}}})").json);
     ASSERT_TRUE(object.userData);
-    EXPECT_EQ(object.userData->data, R"({"Health":3})");
+    EXPECT_EQ(object.userData->data, R"({"Health":3,"BuyedItems":[4,7]})");
     EXPECT_EQ(object.GetCustomData<PlayerCustomData>().Health, 3);
+    EXPECT_EQ(object.GetCustomData<PlayerCustomData>().BuyedItems, (std::vector<int32_t>{4, 7}));
     GameStatusResponse text;
     GameStatus::ReadGameStatus(text, Ok(R"({"status":true,"data":{"data":"{\"Health\":2}"}})").json);
     EXPECT_EQ(text.GetCustomData<PlayerCustomData>().Health, 2);

@@ -13,6 +13,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/Uri.h"
 #include "engine/ui/TextGraphic.h"
+#include "social/Panels/PlayerCustomData.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
 #include "tools/account-server/AccountServer.h"
@@ -188,11 +189,6 @@ TEST_F(ScenarioTest, FriendRequestSentAndAcceptedRefreshesTheCache) {
     auto all = Await<NotificationResponse>([&](auto cb) { social->GetNotifications(true, cb); });
     EXPECT_EQ(all.notifications->size(), 1u);
 }
-
-struct PlayerCustomData {
-    int Health = 0;
-    void FromJson(const Engine::JsonReader& r) { r.Get("Health", Health); }
-};
 
 TEST_F(ScenarioTest, GameStatusKeepsObjectAndStringDocuments) {
     ASSERT_TRUE(RegisterNew(Unique("gs") + "@example.test", Unique("Gs"), "pw-gs-123").status.isSuccess);

@@ -8,8 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextGraphic.h"
+#include "social/Panels/NotificationItem.h"
+#include "social/Panels/ScoreBoardItem.h"
+#include "social/Panels/ScoreItem.h"
+#include "social/Panels/SocialApiNotifications.h"
+#include "social/Panels/SocialApiScoreBoards.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
 #include "tools/account-server/AccountServer.h"
@@ -45,6 +51,20 @@ protected:
         auto* t = Named<Engine::UI::TextGraphic>(name);
         return t ? t->text() : "<missing>";
     }
+    template <class Item>
+    static std::vector<Item*> Rows(Engine::GameObject* list) {
+        std::vector<Item*> out;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            auto* go = list->transform()->GetChild(i)->gameObject();
+            if (!go->IsDestroyRequested())
+                if (auto* item = go->GetComponent<Item>()) out.push_back(item);
+        }
+        return out;
+    }
+    static std::string TextOf(const Engine::Ref<Engine::UI::TextGraphic>& t) { return t ? t->text() : "<none>"; }
+    void SignedIn() {
+        ASSERT_TRUE(FramesUntil([&] { return Shown("txtLoginStatus") == "logged in"; }));
+    }
 };
 
 TEST_F(SocialPanelsTest, SignsInAtStartRegistersAndSendsScoresAndRequests) {
@@ -65,6 +85,7 @@ TEST_F(SocialPanelsTest, SignsInAtStartRegistersAndSendsScoresAndRequests) {
     auto* social = VarnuSocial::Find();
     EXPECT_EQ(social->user.gender, "female");
 
+    FramesUntil([] { return false; }, 0.5);  // the panels' lists asked for after the sign-in
     server->ClearRequests();
     Type("inputScore", "12x");
     Click("btn_SendScore");  // not a number: nothing goes out
@@ -85,6 +106,87 @@ TEST_F(SocialPanelsTest, SignsInAtStartRegistersAndSendsScoresAndRequests) {
     Type("inputUserId", "1");
     Click("btn_SendRequest");
     ASSERT_TRUE(FramesUntil([&] { return message->text() == "İstek Başarılı"; }));
+}
+
+TEST_F(SocialPanelsTest, NotificationsListTheNewOnesKeepThemOnAFailureAndMarkingClearsThem) {
+    auto* panel = Engine::GameObject::Find("SocialApiNotifications")->GetComponent<SocialApiNotifications>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->notificationsObject->activeSelf());  // hidden once the first list was asked for
+    SignedIn();
+    Frames(20);  // the list asked for again after the sign-in
+    auto* list = panel->notifications.Get();
+
+    server->ClearRequests();
+    server->ScriptNext(R"({"status":true,"data":{"items":[{"id":7,"message":"Ada accepted you"},{"id":6,"message":"Bo wants to race"}]}})");
+    Click("btn_GetNotifications");
+    EXPECT_TRUE(panel->notificationsObject->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return Rows<Items::NotificationItem>(list).size() == 2; }));
+    auto rows = Rows<Items::NotificationItem>(list);
+    EXPECT_EQ(TextOf(rows[0]->txtMessage), "Ada accepted you");
+    EXPECT_EQ(TextOf(rows[1]->txtMessage), "Bo wants to race");
+    EXPECT_EQ(TextOf(panel->txtNotificationCount), "2");
+    EXPECT_FALSE(panel->loadingNotifications->activeSelf());
+    EXPECT_EQ(server->Requests().size(), 1u);  // a scripted answer, so no name
+
+    server->ScriptNext(R"({"status":false,"status_code":"server_error","message":"down"})");
+    Click("btn_GetNotifications");
+    ASSERT_TRUE(FramesUntil([&] { return server->Requests().size() == 2; }));
+    Frames(10);
+    EXPECT_EQ(Rows<Items::NotificationItem>(list).size(), 2u);
+    EXPECT_EQ(TextOf(panel->txtNotificationCount), "2");
+
+    Click("btn_MarkNotifications");
+    ASSERT_TRUE(FramesUntil([&] { return Rows<Items::NotificationItem>(list).empty(); }));
+    EXPECT_EQ(server->Requests().back().name, "mark-notifications");
+    EXPECT_EQ(server->Requests().back().verdict, "ok");
+}
+
+TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags) {
+    SignedIn();
+    server->ClearRequests();
+    auto* panel = Engine::GameObject::Find("SocialApiScoreBoards")->GetComponent<SocialApiScoreBoards>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->loadingScores->activeSelf());
+    // Asked for at start, after the sign-in and twice more: each answer replaces the rows.
+    for (int i = 0; i < 2; ++i) Click("btn_GetLeaderboards");
+    ASSERT_TRUE(FramesUntil([&] { return server->Requests().size() >= 2 && Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size() == 2; }));
+    Frames(5);
+    ASSERT_EQ(Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size(), 2u);
+    EXPECT_FALSE(panel->loadingScoreBoards->activeSelf());
+    auto boards = Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get());
+    EXPECT_EQ(TextOf(boards[0]->txtScoreBoardName), "World");
+    EXPECT_EQ(TextOf(boards[1]->txtScoreBoardName), "Zero Hour");
+
+    auto* list = panel->scores.Get();
+    auto filled = [&] {
+        auto rows = Rows<Items::ScoreItem>(list);
+        return rows.size() == 20 && std::all_of(rows.begin(), rows.end(), [](auto* r) { return r->flagOp.IsValid(); });
+    };
+    for (int round = 0; round < 2; ++round) {  // the second fill replaces the first
+        server->ClearRequests();
+        boards[0]->btnScoreBoard->Press();
+        EXPECT_TRUE(panel->loadingScores->activeSelf());
+        ASSERT_TRUE(FramesUntil(filled));
+        EXPECT_FALSE(panel->loadingScores->activeSelf());
+        auto sent = server->Requests();
+        ASSERT_EQ(sent.size(), 1u);
+        auto query = sent[0].query;
+        EXPECT_NE(std::find(query.begin(), query.end(), std::pair<std::string, std::string>{"scoreboard_code", "world"}), query.end());
+        EXPECT_NE(std::find(query.begin(), query.end(), std::pair<std::string, std::string>{"period", "all_time"}), query.end());
+        Frames(2);  // the old rows go at the end of the frame
+    }
+    auto rows = Rows<Items::ScoreItem>(list);
+    EXPECT_EQ(TextOf(rows[0]->txtScore), "98000");
+    EXPECT_FALSE(TextOf(rows[0]->txtUserName).empty());
+    for (auto* r : rows) {
+        ASSERT_TRUE(r->imgCountry->sprite);
+        EXPECT_NE(r->imgCountry->sprite->name, "_Default") << TextOf(r->txtUserName);  // every seeded country has a flag
+    }
+    // Each flag load is held once per row that shows it: the replaced rows gave theirs back.
+    for (auto* r : rows) {
+        auto holders = std::count_if(rows.begin(), rows.end(), [&](auto* o) { return o->flagOp == r->flagOp; });
+        EXPECT_EQ(r->flagOp.ReferenceCount(), holders) << r->flagOp.key();
+    }
 }
 
 } // namespace

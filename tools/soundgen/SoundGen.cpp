@@ -171,6 +171,22 @@ Wave RainLoop() {
     return w;
 }
 
+// A near strike: a sharp crack, then a low rumble that rolls off over a few seconds.
+Wave Thunder() {
+    Noise n;
+    float low = 0, rumble = 0;
+    Wave w = Make(4.5f, [&](float t, int) {
+        float crack = t < 0.25f ? std::exp(-t * 25) * n.Next() : 0.0f;
+        low += (n.Next() - low) * 0.01f;
+        rumble += (low - rumble) * 0.05f;
+        float swell = std::min(t / 0.3f, 1.0f) * std::exp(-t * 0.9f) * (1 + 0.4f * std::sin(2 * kPi * 1.3f * t));
+        return crack * 0.5f + rumble * 6 * swell;
+    });
+    LowPass(w, 2500);
+    Normalize(w, 0.9f);
+    return w;
+}
+
 Wave Horn() {
     Wave w = Make(0.6f, [&](float t, int) {
         float env = std::min(t / 0.02f, 1.0f) * std::min((0.6f - t) / 0.05f, 1.0f);
@@ -292,6 +308,7 @@ int main(int argc, char** argv) {
     ok &= Write(dir, "WindowClose", WindowMotor(false));
     ok &= Write(dir, "WindLoop", WindLoop());
     ok &= Write(dir, "RainLoop", RainLoop());
+    ok &= Write(dir, "Thunder", Thunder());
     ok &= Write(dir, "Crash", Crash());
     ok &= Write(dir, "Hit", Hit());
     ok &= Write(dir, "Click", Click());

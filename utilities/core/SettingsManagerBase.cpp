@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "utilities/core/Settings.h"
 
@@ -23,10 +24,12 @@ void SettingsManagerBase::Awake() {
 }
 
 void SettingsManagerBase::LoadSettings() {
-    if (settingsAsset) return;
+    if (settingsAsset || loadTried_) return;
+    loadTried_ = true;
     auto json = Engine::Resources::LoadJson(kResourcePath);
     if (!json || !json->is_object()) {
         settingsAsset.reset();
+        Engine::Debug::LogWarning("SettingsManager: no readable settings asset; every service keeps its defaults");
         return;
     }
     auto settings = std::make_shared<Settings>();

@@ -18,7 +18,8 @@ public:
     std::shared_ptr<SettingsBase> settingsAsset;
 
     void Awake() override;
-    // Reads the asset when none is loaded yet; the manager reads it once.
+    // Reads the asset when none is loaded yet. The manager tries once: a missing or unreadable
+    // asset is logged a single time and every reader keeps its defaults.
     void LoadSettings();
 
     // The loaded asset, or nothing (also while the game quits).
@@ -31,6 +32,9 @@ public:
         double timeoutSeconds;
     };
     static BlockingCheck BlockingCheckSettings();
+
+private:
+    bool loadTried_ = false;
 };
 
 } // namespace Utilities

@@ -1,6 +1,7 @@
 #include "content/scenes/garage/GarageScreen.h"
 
 #include "content/QualityTiers.h"
+#include "content/scenes/ServiceObjects.h"
 #include "content/scenes/store/StorePopup.h"
 
 #include "content/Content.h"
@@ -176,6 +177,7 @@ GarageHandles BuildGarage(const GarageOptions& options) {
     auto* ui = h.ui;
     ui->refMain = Node("Garage Main", canvas, {0, 0}, {10, 10});
     ui->refGarage = screen;
+    LogScreenOnOpen(screen, "Menu-Garage");
 
     // Sub-menus along the bottom, their tabs above them.
     const char* tabs[] = {"Body", "Color", "Wheel", "Upgrade"};

@@ -325,3 +325,37 @@ TEST_F(PhysicsTest, AnExitTellsRemovalFromMotion) {
     EXPECT_EQ(kinds->log, (std::vector<std::string>{"Leaving:moved", "Disabled:removed", "Destroyed:removed"}));
     EXPECT_FALSE(Physics::IsRemovalExit());
 }
+
+// Fixed volumes keep their broadphase box while still, so moving one must still be seen.
+TEST_F(PhysicsTest, AFixedVolumeMovedOntoAndOffAStillCarEntersAndExits) {
+    auto* zone = Box("Zone", {0, 0, 40}, {4, 4, 4}, true);
+    auto* log = zone->AddComponent<Recorder>();
+    Car({0, 0, 0});
+    Frames(5);
+    ASSERT_TRUE(log->log.empty());
+    zone->transform()->SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log->log, std::vector<std::string>{"enter:Car"});
+    zone->transform()->SetPosition({0, 0, -40});
+    Frames(2);
+    EXPECT_EQ(log->log, (std::vector<std::string>{"enter:Car", "exit:Car"}));
+}
+
+// A stay goes to whoever takes it: the sensor's own object or the body it rides on, even when
+// nothing on the other side listens.
+TEST_F(PhysicsTest, AStayReachesTheListeningSideOnly) {
+    struct Case { const char* where; bool onSensor; };
+    for (Case c : {Case{"on the sensor", true}, Case{"on the body", false}}) {
+        SCOPED_TRACE(c.where);
+        Runtime::Reset();
+        Box("Wall", {0, 0, 0}, {1, 1, 1});
+        auto* carGo = GameObject::Create("Car");
+        auto* rb = carGo->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        auto* sensor = Box("Sensor", {0, 0, 0}, {2, 2, 2}, true, carGo->transform());
+        auto* log = (c.onSensor ? sensor : carGo)->AddComponent<Recorder>();
+        Frames(5);
+        EXPECT_EQ(log->log, std::vector<std::string>{"enter:Wall"});
+        EXPECT_GE(log->stays, 3);
+    }
+}

@@ -5,11 +5,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "game/frontend/AutoQuality.h"
+#include "game/frontend/ShaderQualityManager.h"
 #include "game/race/HelperCockpit.h"
 #include "game/race/RaceHooks.h"
 #include "game/race/VehicleDirt.h"
 #include "game/race/VehicleWindows.h"
 #include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
 
 using namespace Engine;
 using namespace Game;
@@ -127,7 +131,10 @@ TEST_F(WindowsTest, TheButtonLightsAndAPressDuringItsAnimationCannotKeepItGreen)
     EXPECT_EQ(own->color(), Color(0.2f, 0.2f, 0.2f, 1));
 }
 
-class DirtTest : public RoadvexTest::EngineTest {};
+class DirtTest : public RoadvexTest::EngineTest {
+protected:
+    RoadvexTest::TempDataFolder dir;  // the tiers read and keep the player's override
+};
 
 TEST_F(DirtTest, WipingOpensTheCleanAreaAndDirtStaysZero) {
     auto* body = GameObject::Create("Body");
@@ -187,6 +194,45 @@ TEST_F(DirtTest, LowAndMediumTiersSwitchDirtOff) {
         EXPECT_EQ(optimised, 1);
         EXPECT_TRUE(dirt->materials.empty());
     }
+}
+
+// The live tier managers, not stand-ins: the tier decides whether dirt runs, and the body's
+// materials take the tier's shader.
+TEST_F(DirtTest, TheLiveQualityTiersDecideDirtAndShaders) {
+    struct Row {
+        int tier;
+        bool dirtRuns;
+        const char* shader;
+    } rows[] = {{0, false, "Standard (Low)"}, {1, false, "Standard (Low)"}, {2, true, "Standard"}, {4, true, "Standard"}};
+    for (const Row& row : rows) {
+        Runtime::Reset();
+        auto* managers = GameObject::Create("Quality");
+        managers->SetActive(false);
+        auto* tiers = managers->AddComponent<AutoQuality>();
+        tiers->isDebug = false;
+        tiers->infoQuality = {{"Low", {0, 0}}, {"Medium", {0, 0}}, {"High", {0, 0}}, {"Ultra", {0, 0}}, {"Fantastic", {0, 0}}};
+        managers->SetActive(true);
+        tiers->SetValue(row.tier);
+        auto* swap = GameObject::Create("Shaders")->AddComponent<ShaderQualityManager>();
+        swap->shaders = {{Shader::Find("Standard"), Shader::Find("Standard (Low)"), "Standard", "Standard (Low)", OptimizeLevel::Medium}};
+        swap->Awake();  // re-reads the tier after the table is filled
+
+        auto* body = GameObject::Create("Body");
+        auto paint = Material::Create("Standard");
+        MeshRenderer::Attach(GameObject::Create("Part", body->transform()), MeshBuilder::Box(Vector3(1, 1, 1)), paint);
+        auto* dirt = body->AddComponent<VehicleDirt>();
+        dirt->Initiate();
+        EXPECT_EQ(dirt->enabled(), row.dirtRuns) << row.tier;
+        EXPECT_EQ(paint->shader()->name(), row.shader) << row.tier;
+    }
+    Runtime::Reset();  // no tier managers: the highest tier, nothing swapped
+    auto* body = GameObject::Create("Body");
+    auto paint = Material::Create("Standard");
+    MeshRenderer::Attach(GameObject::Create("Part", body->transform()), MeshBuilder::Box(Vector3(1, 1, 1)), paint);
+    auto* dirt = body->AddComponent<VehicleDirt>();
+    dirt->Initiate();
+    EXPECT_TRUE(dirt->enabled());
+    EXPECT_EQ(paint->shader()->name(), "Standard");
 }
 
 } // namespace
