@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "social/UI/FlagImage.h"
 #include "social/UI/ScreenControls.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
@@ -117,18 +118,21 @@ void CanvasScoreBoard::GetScores(ScorePeriod period, ScoreSource source) {
     if (!facade) return;
     Engine::Ref<CanvasScoreBoard> self(this);
     facade->GetScores(scoreBoard, [self, request](const ScoreResponse& r) {
-        if (!self || !self->list_.IsLatest(request)) return;
-        const auto& scores = r.scores ? *r.scores : std::vector<ScoreResponse::Score>{};
-        bool none = !r.status.isSuccess || scores.empty();
-        self->list_.Loaded(none);
-        if (none) return;
-        SetActive(self->box_, true);
-        for (size_t i = 0; i < 3 && i < scores.size(); ++i) self->ShowScore(self->slots_[i].Get(), int(i), &scores[i]);
-        if (scores.size() <= 3) return;
-        if (self->scrollList_) self->scrollList_->gameObject()->SetActive(true);
-        for (size_t i = 3; i < scores.size(); ++i)
-            if (auto* row = self->list_.AddRow()) self->ShowScore(row, int(i), &scores[i]);
+        if (self && self->list_.IsLatest(request)) self->ShowScores(r);
     }, period, source, "");
+}
+
+void CanvasScoreBoard::ShowScores(const ScoreResponse& r) {
+    const auto& scores = r.scores ? *r.scores : std::vector<ScoreResponse::Score>{};
+    bool none = !r.status.isSuccess || scores.empty();
+    list_.Loaded(none);
+    if (none) return;
+    SetActive(box_, true);
+    for (size_t i = 0; i < 3 && i < scores.size(); ++i) ShowScore(slots_[i].Get(), int(i), &scores[i]);
+    if (scores.size() <= 3) return;
+    if (scrollList_) scrollList_->gameObject()->SetActive(true);
+    for (size_t i = 3; i < scores.size(); ++i)
+        if (auto* row = list_.AddRow()) ShowScore(row, int(i), &scores[i]);
 }
 
 void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreResponse::Score* score) {
@@ -143,10 +147,8 @@ void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreRespons
         bool own = facade && facade->user.user_id == score->user.user_id;
         photo->sprite = own ? facade->userPhoto : canvas ? canvas->AvatarFor(score->user.user_id) : nullptr;
     }
-    Engine::Ref<Engine::UI::Image> flag(ChildImage(slot, "img_Flag"));
-    SocialCanvas::GetFlagImage(score->country_code, [flag](Engine::UI::SpritePtr s) {
-        if (flag) flag->sprite = std::move(s);
-    });
+    if (auto* flag = ChildImage(slot, "img_Flag"))
+        if (auto* holder = FlagImage::On(flag->gameObject())) holder->Show(score->country_code);
     SetChildText(slot, "txt_Order", std::to_string(index + 1));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SocialFixture.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Atlases.h"
@@ -16,9 +17,11 @@
 #include "social/UI/CanvasFriends.h"
 #include "social/UI/CanvasLogin.h"
 #include "social/UI/CanvasNotifications.h"
+#include "social/UI/CanvasProfile.h"
 #include "social/UI/CanvasRegister.h"
 #include "social/UI/CanvasScoreBoard.h"
 #include "social/UI/CanvasUser.h"
+#include "social/UI/FlagImage.h"
 
 using namespace Varnu::SocialApi;
 using Engine::GameObject;
@@ -462,6 +465,36 @@ TEST_F(PlayerScreensTest, EachNameFindsTheIntendedControl) {
         EXPECT_FALSE(Named(plain)->GetComponent<Engine::UI::TextGraphic>()->richText()) << plain;
     EXPECT_EQ(Named("input_User_UserPassword")->GetComponent<Engine::UI::InputField>()->contentType,
               Engine::UI::InputField::ContentType::Password);
+}
+
+TEST_F(PlayerScreensTest, EachFlagHoldsOneLoadAndGivesItBackWhenReplacedOrGone) {
+    auto* profile = ui->canvas_Profile->GetComponent<UI::CanvasProfile>();
+    auto* image = Named("img_Profile_Country");
+    auto holder = [&] { return image->GetComponent<UI::FlagImage>(); };
+    auto shows = [&](const char* key) {
+        return Answered([&] { return holder() && holder()->handle().IsValid() && holder()->handle().key() == key; });
+    };
+    profile->SetProfile("Riva Lane", "Rival", "female", "TR", nullptr);
+    ASSERT_TRUE(shows("TR"));
+    auto first = holder()->handle();
+    // A request's sender has no country: the default flag, and the last one's load goes back.
+    profile->SetProfile("Nova", "Nova", "", "", nullptr);
+    ASSERT_TRUE(shows("_Default"));
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(image->GetComponent<Engine::UI::Image>()->sprite, holder()->handle().Result());
+    // Two quick profiles: only the later flag stays, whichever load lands first.
+    profile->SetProfile("A", "a", "", "DE", nullptr);
+    profile->SetProfile("B", "b", "", "FR", nullptr);
+    ASSERT_TRUE(shows("FR"));
+    Settle();
+    EXPECT_EQ(holder()->handle().key(), "FR");
+    auto probe = Engine::Assets::Addressables::LoadAssetAsync<Engine::UI::Sprite>("DE");
+    EXPECT_EQ(probe.ReferenceCount(), 1);  // the overtaken load gave its count back
+    Engine::Assets::Addressables::Release(probe);
+    auto last = holder()->handle();
+    Engine::Object::Destroy(ui->canvas_Profile.Get());
+    Settle();
+    EXPECT_FALSE(last.IsValid());
 }
 
 TEST(ScoreBoardText, PlacesAndScoresAreGroupedInThrees) {
