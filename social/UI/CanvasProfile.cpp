@@ -24,10 +24,7 @@ void CanvasProfile::SetProfile(const std::string& name, const std::string& userN
     SetText(gender_, gender);
     SetText(name_, name);
     // No country (a friend request's sender has none) shows the default flag, not the last profile's.
-    Engine::Ref<Engine::UI::Image> flag = country_;
-    SocialCanvas::GetFlagImage(countryCode, [flag](Engine::UI::SpritePtr s) {
-        if (flag) flag->sprite = std::move(s);
-    });
+    SocialCanvas::ShowFlag(country_, countryCode);
 }
 
 } // namespace Varnu::SocialApi::UI

@@ -142,10 +142,7 @@ void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreRespons
         bool own = facade && facade->user.user_id == score->user.user_id;
         photo->sprite = own ? facade->userPhoto : canvas ? canvas->AvatarFor(score->user.user_id) : nullptr;
     }
-    Engine::Ref<Engine::UI::Image> flag(ChildImage(slot, "img_Flag"));
-    SocialCanvas::GetFlagImage(score->country_code, [flag](Engine::UI::SpritePtr s) {
-        if (flag) flag->sprite = std::move(s);
-    });
+    SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image>(ChildImage(slot, "img_Flag")), score->country_code);
     SetChildText(slot, "txt_Order", std::to_string(index + 1));
 }
 

@@ -75,10 +75,7 @@ void CanvasUser::SetUserInfo(const AuthResponse::User& u) {
     if (birthday_) birthday_->SetValueWithoutNotify(Extensions::GetIndexByName(birthday_.Get(), u.birthday));
     // A gender never chosen stays on the prompt: showing "male" would store it at the next save.
     if (gender_) gender_->SetValueWithoutNotify(u.gender == "female" ? 2 : u.gender == "male" ? 1 : 0);
-    Engine::Ref<Engine::UI::Image> flag = country_;
-    SocialCanvas::GetFlagImage(u.country_code, [flag](Engine::UI::SpritePtr s) {
-        if (flag) flag->sprite = std::move(s);
-    });
+    SocialCanvas::ShowFlag(country_, u.country_code);
 }
 
 void CanvasUser::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"
@@ -256,11 +257,11 @@ void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoa
     });
 }
 
-void SocialCanvas::GetFlagImage(const std::string& countryCode, std::function<void(Engine::UI::SpritePtr)> onSprite) {
-    GetFlagImage(countryCode, FlagLoaded([onSprite = std::move(onSprite)](auto handle, Engine::UI::SpritePtr sprite) {
-        if (onSprite) onSprite(std::move(sprite));
+void SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode) {
+    GetFlagImage(countryCode, [image](Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite> handle, Engine::UI::SpritePtr s) {
+        if (image) image->sprite = std::move(s);
         Engine::Assets::Addressables::Release(handle);
-    }));
+    });
 }
 
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {

@@ -12,7 +12,7 @@
 #include "social/Responses.h"
 
 namespace Engine { class GameObject; }
-namespace Engine::UI { class Button; class TextGraphic; }
+namespace Engine::UI { class Button; class Image; class TextGraphic; }
 
 namespace Varnu::SocialApi::UI {
 
@@ -61,8 +61,8 @@ public:
     // releases it; a failed load ends without a call.
     using FlagLoaded = std::function<void(Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite>, Engine::UI::SpritePtr)>;
     static void GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded);
-    // For a caller that keeps only the picture: the load is given back once the picture is handed over.
-    static void GetFlagImage(const std::string& countryCode, std::function<void(Engine::UI::SpritePtr)> onSprite);
+    // Puts the flag on a screen's image; the image keeps the picture, so the load is given back at once.
+    static void ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode);
 
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();
