@@ -115,7 +115,7 @@ void FriendRow(GameObject& root, bool request) {
         Kit::Panel(online, Kit::Colors::ok, "Pill");
         online->SetActive(false);
     }
-    Button("BtnProfile", &root, "Profile", {110, 0}, {130, 44});
+    Button("BtnProfile", &root, "Profile", request ? Vector2{110, 0} : Vector2{170, 0}, {130, 44});
     if (request) Button("BtnAccept", &root, "Accept", {245, 0}, {120, 44});
     Button("BtnDelete", &root, request ? "Ignore" : "Remove", request ? Vector2{360, 0} : Vector2{300, 0}, {110, 44});
 }
@@ -207,7 +207,8 @@ void BuildScoreBoard(GameObject* canvas) {
     scroll->content = Ref<UI::RectTransform>(UI::RectOf(main));
     scroll->horizontal = false;
 
-    auto* header = Kit::Node("ScoreBoard_Header", main, {0, -50}, {880, 90});
+    // Places in the content, whose middle is its origin and whose top is at +380.
+    auto* header = Kit::Node("ScoreBoard_Header", main, {0, 330}, {880, 90});
     Kit::Panel(header, Kit::Colors::panelLight, "RoundedSmall");
     Picture("img_ScoreBoard_User", header, {-390, 0}, {72, 72});
     Kit::Label("txt_ScoreBoard_PlaceCaption", header, "My place", 18, {-280, 20}, {140, 28}, TextAnchor::MiddleLeft, Kit::Colors::muted);
@@ -220,7 +221,7 @@ void BuildScoreBoard(GameObject* canvas) {
     Kit::Toggle("tgl_ScoreBoard_Source", header, "All players", {200, 0}, true);
     Kit::Dropdown("drop_ScoreBoard_Period", header, {}, {360, 0}, 160);
 
-    auto* box = Kit::Node("box_ScoreBoard", main, {0, -215}, {880, 210});
+    auto* box = Kit::Node("box_ScoreBoard", main, {0, 165}, {880, 210});
     // Second place on the left, first in the middle and raised, third on the right.
     const Vector2 places[3] = {{0, 10}, {-295, -5}, {295, -5}};
     for (int i = 0; i < 3; ++i) {
@@ -232,10 +233,10 @@ void BuildScoreBoard(GameObject* canvas) {
     box->SetActive(false);
 
     SocialKit::RowTemplate("item_ScoreBoard", main, [](GameObject& root) { ScoreSlot(root, true); });
-    auto* list = ScrollList("scroll_ScoreBoard", "content_ScoreBoard", main, {0, -540}, {860, 420});
+    auto* list = ScrollList("scroll_ScoreBoard", "content_ScoreBoard", main, {0, -160}, {860, 420});
     list->transform()->parent()->gameObject()->SetActive(false);
-    Notice("loading_ScoreBoard", main, "Loading...", {0, -215}, false);
-    Notice("lbl_ScoreBoard_NoData", main, "No scores yet.", {0, -215}, false);
+    Notice("loading_ScoreBoard", main, "Loading...", {0, 165}, false);
+    Notice("lbl_ScoreBoard_NoData", main, "No scores yet.", {0, 165}, false);
 }
 } // namespace
 
