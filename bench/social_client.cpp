@@ -1,12 +1,12 @@
 // The account client's costs: a signed register URL, reading a reply of 100 friends, and a
-// signed GET to the local account server on loopback (TLS, a new connection each). Goals: 5 us,
-// 200 us and a 5 ms median.
+// signed GET to the local account server on loopback (TLS). Goals: 5 us, 200 us and a 5 ms median.
 #include <benchmark/benchmark.h>
 
 #include "BenchDataFolder.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -82,7 +82,34 @@ void BM_ParseAndReadHundredFriends(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndReadHundredFriends)->Unit(benchmark::kMicrosecond);
 
+// A signed check-user-name request as the game sends it: through the client's queue, pumped
+// once a frame, so connections stay open between requests.
 void BM_SignedGetOnLoopback(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    BenchDataFolder folder;
+    AccountService::ServerConfig config;
+    config.log = [](const std::string&) {};
+    AccountService::AccountServer server(config);
+    Settings::SetOverride(Local(server.Host()));
+    Engine::Net::WebClient client;
+    client.SetCaBundle(server.CaFile());
+    for (auto _ : state) {
+        Values v = {{"user_name", "nobody"}};
+        std::string url = SocialBase::CreateUrl("check-user-name", SocialBase::HTTPMethod::GET, false, false, &v);
+        for (auto& [k, value] : v) url += "&" + k + "=" + Engine::Net::Uri::Escape(value);
+        std::optional<Engine::Net::WebResponse> got;
+        client.Send(Engine::Net::WebRequest::Get(url, 5), [&](const Engine::Net::WebResponse& r) { got = r; });
+        while (!got) {
+            client.Wait(5);
+            client.Pump();
+        }
+        if (!SocialBase::GetStatusResponse(*got).isSuccess) state.SkipWithError("request failed");
+    }
+    Settings::SetOverride(std::nullopt);
+}
+
+// The same request sent blocking: a new handle, so a new connection and TLS handshake, each time.
+void BM_SignedGetOnLoopbackBlocking(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     BenchDataFolder folder;
     AccountService::ServerConfig config;
@@ -100,11 +127,14 @@ void BM_SignedGetOnLoopback(benchmark::State& state) {
     }
     Settings::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_SignedGetOnLoopback)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", [](const std::vector<double>& v) {
+
+double Median(const std::vector<double>& v) {
     std::vector<double> s = v;
     std::sort(s.begin(), s.end());
     return s[s.size() / 2];
-});
+}
+BENCHMARK(BM_SignedGetOnLoopback)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", Median);
+BENCHMARK(BM_SignedGetOnLoopbackBlocking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", Median);
 
 } // namespace
 

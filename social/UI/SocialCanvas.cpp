@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/TextGraphic.h"
 #include "social/Extensions.h"

@@ -12,7 +12,7 @@
 #include "social/Responses.h"
 
 namespace Engine { class GameObject; }
-namespace Engine::UI { class Button; class TextGraphic; }
+namespace Engine::UI { class Button; class Image; class TextGraphic; }
 
 namespace Varnu::SocialApi::UI {
 

@@ -3,9 +3,13 @@
 // With ROADVEX_TOUR_DIR set, every step's screen is also written there as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -118,18 +122,24 @@ protected:
     void Shot(const std::string& name) {
         if (tourDir.empty()) return;
         Runtime::Step();
-        EXPECT_TRUE(Graphics::SaveScreenshot(tourDir + "/" + name + ".png")) << name;
+        const char* prefix = Env("ROADVEX_TOUR_PREFIX");
+        EXPECT_TRUE(Graphics::SaveScreenshot(tourDir + "/" + (prefix ? prefix : "") + name + ".png")) << name;
     }
 
-    // Boots from the start scene to an interactive main menu; the first start accepts the terms.
-    void BootToMenu(bool first) {
+    // Boots from the start scene to an interactive main menu; the first start accepts the terms
+    // (`first` unset: whichever the data folder calls for).
+    void BootToMenu(std::optional<bool> first) {
         ASSERT_TRUE(SceneManager::LoadScene(Content::kStart));
         bool loaderSeen = false;
         auto loading = [&] {
             auto* loader = FindObjectOfType<MnLoader>(true);
             if (loader && On(loader->loadingScreen) && Active() != "MainMenu") loaderSeen = true;
         };
-        if (first) {
+        if (!first) {
+            WaitFor([&] { loading(); return On("ContinueButton") || Active() == "MainMenu"; }, 5);
+            first = On("ContinueButton");
+        }
+        if (*first) {
             ASSERT_TRUE(WaitFor([] { return On("ContinueButton"); }, 5)) << "step 1: the terms of service show on the first start";
             // The panel fades in before it takes taps.
             Seconds(1.5f);
@@ -159,15 +169,45 @@ protected:
         if (!started) return {};
         Seconds(6);
         Shot(shot + "-race");
+        // What a kill from here on must not take away (the soak reads this line).
+        bool shown = WaitFor([] {
+            auto* score = MnUiScore::Find();
+            return score && On(score->refScorePanel) && score->rewardMoney >= 0;
+        }, 20 * 60);
+        EXPECT_TRUE(shown) << step << ": the result screen shows";
+        if (shown) {
+            auto* arena = MnArena::Find();
+            auto& levels = MnPlayer::ins()->levelSave;
+            bool careerWin = arena && arena->isWinner && MnAssets::ins()->gameMode.mode == "Career";
+            int level = careerWin ? std::max(levels.maxLevel, levels.curLevel + 1) : levels.maxLevel;
+            level = std::min(level, int(MnAssets::ins()->dbLevels->assets.size()) - 1);
+            std::printf("journey: result shown, worth %lld, level %d\n", Worth() + MnUiScore::Find()->rewardMoney, level);
+            std::fflush(stdout);
+        }
         bool done = WaitFor([] { return Content::Autoplay::Result().finished; }, 20 * 60);
         EXPECT_TRUE(done) << step << ": the race reaches its result";
         auto result = Content::Autoplay::Result();
         EXPECT_EQ(result.exitCode, 0) << step << ": " << result.line;
         auto* score = MnUiScore::Find();
         EXPECT_TRUE(score && On(score->refAlphaButtons)) << step << ": the result screen offers its buttons";
+        // The interstitial advert shown with the buttons runs its few seconds first.
+        Seconds(4);
         Shot(shot + "-result");
         if (pilot) GameObject::Destroy(pilot);
         return done ? result.line : std::string();
+    }
+
+    // Cash with what the journey bought for it counted back in.
+    static long long Worth() {
+        long long worth = Wallet().cash;
+        auto* assets = MnAssets::ins();
+        auto* car = assets->currentCarSave();
+        if (car && car->id == 1 && car->owned) {
+            if (auto* body = dynamic_cast<AssetBaseM*>(assets->dbParts->GetByID(0, 1))) worth += body->price;
+            if (car->colors && car->colors->size() > 2 && (*car->colors)[2])
+                if (auto* paint = dynamic_cast<AssetBaseM*>(assets->dbColors->GetByID(2))) worth += paint->price;
+        }
+        return worth;
     }
 
     // Every value the journey changes, as text, so two processes can compare them exactly.
@@ -240,8 +280,8 @@ TEST_F(JourneyStep, FirstStart) {
     ASSERT_EQ(MnAssets::ins()->currentCarSave()->curColor, 2) << "step 4: the car is painted";
     EXPECT_EQ(Wallet().cash, cash - body->price - paint->price);
     Shot("04-garage");
-    Tap("BackButton");
-    ASSERT_TRUE(On(Menu().refMain)) << "step 4: the garage's back button returns to the menu";
+    Key("Escape");
+    ASSERT_TRUE(On(Menu().refMain)) << "step 4: back (Escape) leaves the garage for the menu";
     EXPECT_FALSE(On("Garage Screen"));
 
     // 5. The settings window: the control type and the sound, then close.
@@ -253,8 +293,9 @@ TEST_F(JourneyStep, FirstStart) {
     Shot("05-settings");
     EXPECT_EQ(Wallet().control, "Hardware") << "step 5: the control type";
     EXPECT_EQ(Wallet().music, 0) << "step 5: the music is off";
-    Tap("btn_Settings_Close");
-    ASSERT_FALSE(On(Menu().refSettings)) << "step 5: the settings window closes";
+    Key("Escape");
+    ASSERT_FALSE(On(Menu().refSettings)) << "step 5: back (Escape) closes the settings window";
+    ASSERT_TRUE(On(Menu().refMain));
 
     // The player leaves the game from the menu: back asks, yes quits.
     std::ofstream(expectFile) << Snapshot();
@@ -270,6 +311,7 @@ TEST_F(JourneyStep, SecondStart) {
     CalendarClock::SetStartDate(DateTime::FromIso8601("2026-05-01T09:30:00Z"));
     ASSERT_NO_FATAL_FAILURE(BootToMenu(false));
     EXPECT_TRUE(log.Contains("Second Run!"));
+    Shot("06-menu-again");
 
     // 6. Wallet, progress, the owned car, its paint and the settings read back exactly.
     std::ifstream in(expectFile);
@@ -306,6 +348,18 @@ TEST_F(JourneyStep, SecondStart) {
     EXPECT_EQ(Wallet().control, "Hardware") << "the settings hold through the races";
     Tap("btn_Score_Home", 2);
     ASSERT_TRUE(WaitFor([] { return Active() == "MainMenu"; }, 10));
+}
+
+// After a kill at any moment of the journey: the folder loads without a damaged file and keeps
+// what the last result screen shown had paid (ROADVEX_JOURNEY_WORTH, ROADVEX_JOURNEY_LEVEL).
+TEST_F(JourneyStep, Reload) {
+    CalendarClock::SetStartDate(DateTime::FromIso8601("2026-05-01T10:00:00Z"));
+    ASSERT_NO_FATAL_FAILURE(BootToMenu(std::nullopt));
+    for (auto& e : std::filesystem::recursive_directory_iterator(Env("ROADVEX_JOURNEY_DIR")))
+        EXPECT_EQ(e.path().string().find(".corrupt"), std::string::npos) << "a damaged file: " << e.path();
+    for (auto& line : log.Lines()) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+    if (const char* worth = Env("ROADVEX_JOURNEY_WORTH")) EXPECT_GE(Worth(), std::atoll(worth)) << Snapshot();
+    if (const char* level = Env("ROADVEX_JOURNEY_LEVEL")) EXPECT_GE(MnPlayer::ins()->levelSave.maxLevel, std::atoi(level)) << Snapshot();
 }
 
 } // namespace

@@ -43,8 +43,9 @@ TEST_F(AccountGlue, TheStartSignInResumesTheStoredSessionAndConnectsTheNotices) 
     int listeners = messaging->onMessageReceived.Count();
     ASSERT_TRUE(Game::TermsOfService::startSignIn);
     Game::TermsOfService::startSignIn();
+    // The account answer can come back before the games service has finished its own start.
     ASSERT_TRUE(FramesUntil([&] { return social->isAuthenticated && Game::Player::ins().SocialMail == "ace@example.test"; }));
-    EXPECT_TRUE(Sdk::Services::GamesService().IsInitialized()) << "the games service signs in too";
+    EXPECT_TRUE(FramesUntil([] { return Sdk::Services::GamesService().IsInitialized(); })) << "the games service signs in too";
     EXPECT_EQ(messaging->onMessageReceived.Count(), listeners + 1);
 
     Game::Player::ForgetCache();
