@@ -64,18 +64,6 @@ protected:
     UI::CanvasScoreBoard* Board() { return ui->canvas_ScoreBoard->GetComponent<UI::CanvasScoreBoard>(); }
     UI::CanvasNotifications* Notes() { return ui->canvas_Notifications->GetComponent<UI::CanvasNotifications>(); }
 
-    void LogInThroughTheScreen(const std::string& email, const std::string& password) {
-        int ok = 0;
-        auto id = ui->CanvasLogin()->onLoginSuccess.AddListener([&] { ++ok; });
-        social->ShowLogin();
-        Seconds(1);
-        Type("input_Login_Email", email);
-        Type("input_Login_Password", password);
-        ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-        ASSERT_TRUE(Answered([&] { return ok > 0; }));
-        ui->CanvasLogin()->onLoginSuccess.RemoveListener(id);
-        Seconds(1);
-    }
     int Sent(const std::string& requestName) {
         int n = 0;
         for (auto& r : server->Requests()) n += r.name == requestName;
@@ -149,7 +137,8 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     EXPECT_FALSE(Shown("Canvas_User"));
 
     // 4. The Rival logs in and is welcomed by name.
-    LogInThroughTheScreen("rival@example.test", "rival-pass");
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "rival-pass"));
+    ASSERT_TRUE(social->isAuthenticated);
     EXPECT_EQ(ui->txt_WelcomeUserName->text(), "Rival");
 
     // 5. The request waits on tab 2; its sender has no country, so the profile shows the default flag.
@@ -218,13 +207,8 @@ TEST_F(PlayerScreensTest, AStoppedServerShowsTheConnectionErrorWithTheLoginBack)
     Settings::SetOverride(SocialTest::SettingsFor(host, "roadvex-dev", "local-development-secret", "roadvex"));
     int failed = 0;
     ui->CanvasLogin()->onLoginFail.AddListener([&] { ++failed; });
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "rival@example.test");
-    Type("input_Login_Password", "rival-pass");
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return failed > 0; }));
-    Seconds(1);
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "rival-pass"));
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Shown("Canvas_Login"));
     EXPECT_TRUE(Shown("Canvas_Message"));
     // The web client's own text for a refused connection, naming where it tried.
