@@ -26,8 +26,9 @@ struct Child {
 
 // Runs one step of JourneySteps.cpp in a new process on `root`/data; its output comes back.
 Child RunStep(const fs::path& root, const std::string& step) {
-    fs::path out = root / (step + ".out");
-    std::string command = "ROADVEX_JOURNEY_DIR='" + (root / "data").string() + "' '" + Self() + "' --gtest_filter=JourneyStep." + step +
+    std::string test = step.find('.') == std::string::npos ? "JourneyStep." + step : step;
+    fs::path out = root / (test + ".out");
+    std::string command = "ROADVEX_JOURNEY_DIR='" + (root / "data").string() + "' '" + Self() + "' --gtest_filter=" + test +
                           " >'" + out.string() + "' 2>&1 </dev/null";
     int status = std::system(command.c_str());
     Child c;
@@ -78,6 +79,12 @@ TEST_F(Journey, FromTheFirstStartToTheSecondRace) {
     ASSERT_NO_FATAL_FAILURE(Step("FirstStart"));
     // 6-7: a new process reads everything back, then an endless run and the police chase.
     ASSERT_NO_FATAL_FAILURE(Step("SecondStart"));
+}
+
+// A start with each saved file of a played game damaged in turn (JourneySteps.cpp says how).
+TEST_F(Journey, AStartWithEachSavedFileDamagedInTurn) {
+    ASSERT_NO_FATAL_FAILURE(Step("FirstStart"));
+    ASSERT_NO_FATAL_FAILURE(Step("DamagedStart.EachSavedFileDamagedInTurn"));
 }
 
 } // namespace
