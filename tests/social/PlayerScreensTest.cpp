@@ -7,10 +7,12 @@
 #include "SocialFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Atlases.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/Toggle.h"
 #include "social/SocialBase.h"
@@ -114,6 +116,11 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     EXPECT_TRUE(Shown("tab_Friends_3"));
     EXPECT_TRUE(Extensions::FindObject(Named("btn_Friends_RequestCode"), "Active")->activeSelf());
     EXPECT_EQ(TextOf("txt_Friends_UserId"), std::to_string(newId));
+    {
+        Engine::LogCapture log;  // the desktop's share sheet only logs
+        ASSERT_TRUE(EventSystem::ClickByName("btn_Friends_Share"));
+        EXPECT_TRUE(log.Contains("subject \"Varnu Social ID\", text \"Varnu Social ID: " + std::to_string(newId) + "\""));
+    }
     Type("input_Friends_FriendId", "1");
     ASSERT_TRUE(EventSystem::ClickByName("btn_Friends_Add"));
     ASSERT_TRUE(Answered([&] { return sentTo == 1; }));
@@ -183,6 +190,22 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(PictureUnder(own, "imgUserPhoto"), social->userPhoto);
     EXPECT_NE(PictureUnder(own, "imgUserPhoto"), ui->AvatarFor(1));
+    // Reaching either end of the list takes the whole screen to the same end over a second.
+    auto* list = Named("scroll_ScoreBoard")->GetComponent<Engine::UI::ScrollRect>();
+    auto* screen = Named("scroll_Main")->GetComponent<Engine::UI::ScrollRect>();
+    Settle();
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 1, 1e-3);
+    list->SetVerticalNormalizedPosition(0);
+    Seconds(0.5f);
+    EXPECT_GT(screen->verticalNormalizedPosition(), 0.02f);
+    Seconds(0.6f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 0, 1e-3);
+    list->SetVerticalNormalizedPosition(0.5f);
+    Seconds(1.1f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 0, 1e-3);
+    list->SetVerticalNormalizedPosition(1);
+    Seconds(1.1f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 1, 1e-3);
     std::string place = TextOf("txt_ScoreBoard_Order");
     EXPECT_EQ(place.back(), '.') << place;
     EXPECT_EQ(TextOf("txt_ScoreBoard_Name"), "World");
