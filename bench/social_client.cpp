@@ -82,50 +82,50 @@ void BM_ParseAndReadHundredFriends(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndReadHundredFriends)->Unit(benchmark::kMicrosecond);
 
-// A signed check-user-name request as the game sends it: through the client's queue, pumped
-// once a frame, so connections stay open between requests.
-void BM_SignedGetOnLoopback(benchmark::State& state) {
-    Engine::Debug::SetEcho(false);
+// The local account server with the client pointed at it, and the signed request both benches send.
+struct Loopback {
     BenchDataFolder folder;
-    AccountService::ServerConfig config;
-    config.log = [](const std::string&) {};
-    AccountService::AccountServer server(config);
-    Settings::SetOverride(Local(server.Host()));
+    std::unique_ptr<AccountService::AccountServer> server;
     Engine::Net::WebClient client;
-    client.SetCaBundle(server.CaFile());
-    for (auto _ : state) {
+    Loopback() {
+        Engine::Debug::SetEcho(false);
+        AccountService::ServerConfig config;
+        config.log = [](const std::string&) {};
+        server = std::make_unique<AccountService::AccountServer>(config);
+        Settings::SetOverride(Local(server->Host()));
+        client.SetCaBundle(server->CaFile());
+    }
+    ~Loopback() { Settings::SetOverride(std::nullopt); }
+    static Engine::Net::WebRequest CheckUserName() {
         Values v = {{"user_name", "nobody"}};
         std::string url = SocialBase::CreateUrl("check-user-name", SocialBase::HTTPMethod::GET, false, false, &v);
         for (auto& [k, value] : v) url += "&" + k + "=" + Engine::Net::Uri::Escape(value);
+        return Engine::Net::WebRequest::Get(url, 5);
+    }
+};
+
+// As the game sends it: through the client's queue, pumped like a frame, so connections stay open
+// between requests.
+void BM_SignedGetOnLoopback(benchmark::State& state) {
+    Loopback loop;
+    for (auto _ : state) {
         std::optional<Engine::Net::WebResponse> got;
-        client.Send(Engine::Net::WebRequest::Get(url, 5), [&](const Engine::Net::WebResponse& r) { got = r; });
+        loop.client.Send(Loopback::CheckUserName(), [&](const Engine::Net::WebResponse& r) { got = r; });
         while (!got) {
-            client.Wait(5);
-            client.Pump();
+            loop.client.Wait(5);
+            loop.client.Pump();
         }
         if (!SocialBase::GetStatusResponse(*got).isSuccess) state.SkipWithError("request failed");
     }
-    Settings::SetOverride(std::nullopt);
 }
 
-// The same request sent blocking: a new handle, so a new connection and TLS handshake, each time.
+// Sent blocking: a new handle, so a new connection and TLS handshake, each time.
 void BM_SignedGetOnLoopbackBlocking(benchmark::State& state) {
-    Engine::Debug::SetEcho(false);
-    BenchDataFolder folder;
-    AccountService::ServerConfig config;
-    config.log = [](const std::string&) {};
-    AccountService::AccountServer server(config);
-    Settings::SetOverride(Local(server.Host()));
-    Engine::Net::WebClient client;
-    client.SetCaBundle(server.CaFile());
+    Loopback loop;
     for (auto _ : state) {
-        Values v = {{"user_name", "nobody"}};
-        std::string url = SocialBase::CreateUrl("check-user-name", SocialBase::HTTPMethod::GET, false, false, &v);
-        for (auto& [k, value] : v) url += "&" + k + "=" + Engine::Net::Uri::Escape(value);
-        auto r = client.SendBlocking(Engine::Net::WebRequest::Get(url, 5));
+        auto r = loop.client.SendBlocking(Loopback::CheckUserName());
         if (!SocialBase::GetStatusResponse(r).isSuccess) state.SkipWithError("request failed");
     }
-    Settings::SetOverride(std::nullopt);
 }
 
 double Median(const std::vector<double>& v) {

@@ -67,7 +67,7 @@ void BuildUser(GameObject* canvas) {
 
     // The picker lies over the information page.
     auto* avatar = Page("User_Avatar", card);
-    Kit::Panel(avatar, Kit::Colors::panel);
+    Kit::Panel(avatar, Kit::Colors::panel, "");  // solid: it covers the information page
     Kit::Label("txt_AvatarTitle", avatar, "Choose an avatar", 26, {0, 200}, {500, 40});
     auto* view = Kit::Node("scroll_User_PhotoView", avatar, {0, 20}, {720, 280});
     view->AddComponent<UI::RectMask>();
@@ -77,6 +77,7 @@ void BuildUser(GameObject* canvas) {
     grid->spacing = {16, 16};
     grid->constraint = UI::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::UpperCenter;
     auto* scroll = view->AddComponent<UI::ScrollRect>();
     scroll->content = Ref<UI::RectTransform>(UI::RectOf(tiles));
     scroll->horizontal = false;

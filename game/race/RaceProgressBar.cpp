@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/arena/MnArena.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/race/MnMission.h"
@@ -13,13 +14,19 @@
 namespace Game {
 
 namespace {
+// The bar is a UI box: its markers are placed by their rectangle as well as their transform.
+void SetBarPosition(Engine::Transform* t, const Engine::Vector3& p) {
+    t->SetLocalPosition(p);
+    if (auto* rect = t->gameObject()->GetComponent<Engine::UI::RectTransform>()) rect->SetAnchoredPosition3D(p);
+}
+
 // A fresh marker on the bar, its pose reset, at the start.
 Engine::Transform* Place(const Engine::Prefab& prefab, Engine::Transform* bar, float x) {
     if (!prefab) return nullptr;
     Engine::GameObject* go = Engine::Instantiate(prefab, bar);
     if (!go) return nullptr;
     Utilities::TransformExtensions::Reset(go->transform(), true);
-    go->transform()->SetLocalPosition({x, 0, 0});
+    SetBarPosition(go->transform(), {x, 0, 0});
     return go->transform();
 }
 
@@ -62,7 +69,7 @@ void CheckPointsUI::Update() {
     for (size_t slot = 1; slot < arena->onlineAvatars.size() && arena->onlineAvatars[slot]; ++slot) {
         if (slot >= cars.size() || !cars[slot]) continue;
         float z = arena->onlineAvatars[slot]->transform()->localPosition().z;
-        cars[slot]->SetLocalPosition({BarX(z, finish), tempPos.y, tempPos.z});
+        SetBarPosition(cars[slot].Get(), {BarX(z, finish), tempPos.y, tempPos.z});
     }
 }
 
@@ -89,7 +96,7 @@ void PoliceCarUI::Update() {
     auto* arena = MnArena::Find();
     auto* round = MnRound::Find();
     if (!arena || !arena->isAction || !policeCar || !round || !round->policeCar) return;
-    policeCar->SetLocalPosition({BarX(round->policeCar->localPosition().z, finish), tempPos.y, tempPos.z});
+    SetBarPosition(policeCar.Get(), {BarX(round->policeCar->localPosition().z, finish), tempPos.y, tempPos.z});
 }
 
 } // namespace Game

@@ -95,13 +95,8 @@ TEST_F(AccountScreensTest, ChooserLeadsToLoginAndBackWithTheLoginPageOnTop) {
 TEST_F(AccountScreensTest, WrongPasswordBringsTheLoginBackWithTheServiceMessage) {
     int failed = 0;
     ui->CanvasLogin()->onLoginFail.AddListener([&] { ++failed; });
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "rival@example.test");
-    Type("input_Login_Password", "not-the-password");
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return failed > 0; }));
-    Seconds(1);
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "not-the-password"));
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Shown("Canvas_Login"));
     EXPECT_TRUE(Shown("Canvas_Message"));
     EXPECT_EQ(ui->txt_Message->text(), "Wrong e-mail or password.");
@@ -179,14 +174,8 @@ TEST_F(AccountScreensTest, RegistrationChecksEachFieldAndEndsOnTheDonePage) {
 }
 
 TEST_F(AccountScreensTest, SuspendedPlayerSeesTheBannedScreenWhoseOkEndsTheRun) {
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "banned@example.test");
-    Type("input_Login_Password", "banned-pass");
-    int ok = 0;
-    ui->CanvasLogin()->onLoginSuccess.AddListener([&] { ++ok; });
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return ok > 0; }));
+    ASSERT_TRUE(LogInThroughTheScreen("banned@example.test", "banned-pass"));
+    ASSERT_TRUE(social->isAuthenticated);
     social->BanControl(0);
     ASSERT_TRUE(Answered([&] { return Shown("Canvas_Banned"); }));
     Seconds(1);

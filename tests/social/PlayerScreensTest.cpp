@@ -7,10 +7,12 @@
 #include "SocialFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Atlases.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/Toggle.h"
 #include "social/SocialBase.h"
@@ -64,18 +66,6 @@ protected:
     UI::CanvasScoreBoard* Board() { return ui->canvas_ScoreBoard->GetComponent<UI::CanvasScoreBoard>(); }
     UI::CanvasNotifications* Notes() { return ui->canvas_Notifications->GetComponent<UI::CanvasNotifications>(); }
 
-    void LogInThroughTheScreen(const std::string& email, const std::string& password) {
-        int ok = 0;
-        auto id = ui->CanvasLogin()->onLoginSuccess.AddListener([&] { ++ok; });
-        social->ShowLogin();
-        Seconds(1);
-        Type("input_Login_Email", email);
-        Type("input_Login_Password", password);
-        ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-        ASSERT_TRUE(Answered([&] { return ok > 0; }));
-        ui->CanvasLogin()->onLoginSuccess.RemoveListener(id);
-        Seconds(1);
-    }
     int Sent(const std::string& requestName) {
         int n = 0;
         for (auto& r : server->Requests()) n += r.name == requestName;
@@ -126,6 +116,11 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     EXPECT_TRUE(Shown("tab_Friends_3"));
     EXPECT_TRUE(Extensions::FindObject(Named("btn_Friends_RequestCode"), "Active")->activeSelf());
     EXPECT_EQ(TextOf("txt_Friends_UserId"), std::to_string(newId));
+    {
+        Engine::LogCapture log;  // the desktop's share sheet only logs
+        ASSERT_TRUE(EventSystem::ClickByName("btn_Friends_Share"));
+        EXPECT_TRUE(log.Contains("subject \"Varnu Social ID\", text \"Varnu Social ID: " + std::to_string(newId) + "\""));
+    }
     Type("input_Friends_FriendId", "1");
     ASSERT_TRUE(EventSystem::ClickByName("btn_Friends_Add"));
     ASSERT_TRUE(Answered([&] { return sentTo == 1; }));
@@ -149,7 +144,8 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     EXPECT_FALSE(Shown("Canvas_User"));
 
     // 4. The Rival logs in and is welcomed by name.
-    LogInThroughTheScreen("rival@example.test", "rival-pass");
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "rival-pass"));
+    ASSERT_TRUE(social->isAuthenticated);
     EXPECT_EQ(ui->txt_WelcomeUserName->text(), "Rival");
 
     // 5. The request waits on tab 2; its sender has no country, so the profile shows the default flag.
@@ -194,6 +190,22 @@ TEST_F(PlayerScreensTest, NewPlayerBefriendsTheRivalWhoAcceptsAndFindsTheBoard) 
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(PictureUnder(own, "imgUserPhoto"), social->userPhoto);
     EXPECT_NE(PictureUnder(own, "imgUserPhoto"), ui->AvatarFor(1));
+    // Reaching either end of the list takes the whole screen to the same end over a second.
+    auto* list = Named("scroll_ScoreBoard")->GetComponent<Engine::UI::ScrollRect>();
+    auto* screen = Named("scroll_Main")->GetComponent<Engine::UI::ScrollRect>();
+    Settle();
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 1, 1e-3);
+    list->SetVerticalNormalizedPosition(0);
+    Seconds(0.5f);
+    EXPECT_GT(screen->verticalNormalizedPosition(), 0.02f);
+    Seconds(0.6f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 0, 1e-3);
+    list->SetVerticalNormalizedPosition(0.5f);
+    Seconds(1.1f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 0, 1e-3);
+    list->SetVerticalNormalizedPosition(1);
+    Seconds(1.1f);
+    EXPECT_NEAR(screen->verticalNormalizedPosition(), 1, 1e-3);
     std::string place = TextOf("txt_ScoreBoard_Order");
     EXPECT_EQ(place.back(), '.') << place;
     EXPECT_EQ(TextOf("txt_ScoreBoard_Name"), "World");
@@ -218,13 +230,8 @@ TEST_F(PlayerScreensTest, AStoppedServerShowsTheConnectionErrorWithTheLoginBack)
     Settings::SetOverride(SocialTest::SettingsFor(host, "roadvex-dev", "local-development-secret", "roadvex"));
     int failed = 0;
     ui->CanvasLogin()->onLoginFail.AddListener([&] { ++failed; });
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "rival@example.test");
-    Type("input_Login_Password", "rival-pass");
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return failed > 0; }));
-    Seconds(1);
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "rival-pass"));
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Shown("Canvas_Login"));
     EXPECT_TRUE(Shown("Canvas_Message"));
     // The web client's own text for a refused connection, naming where it tried.

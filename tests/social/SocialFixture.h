@@ -15,6 +15,7 @@
 #include "engine/net/WebClient.h"
 #include "social/Extensions.h"
 #include "social/Settings.h"
+#include "social/UI/CanvasLogin.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
 #include "support/EngineFixture.h"
@@ -115,6 +116,23 @@ protected:
     }
     void Settle() { FramesUntil([] { return false; }, 0.3); }
     bool Answered(const std::function<bool()>& done) { return FramesUntil(done); }
+
+    // Types into the login screen and taps its button; true once the screen has its answer.
+    bool LogInThroughTheScreen(const std::string& email, const std::string& password) {
+        auto* login = ui->CanvasLogin();
+        int answered = 0;
+        auto ok = login->onLoginSuccess.AddListener([&] { ++answered; });
+        auto fail = login->onLoginFail.AddListener([&] { ++answered; });
+        social->ShowLogin();
+        Seconds(1);
+        Type("input_Login_Email", email);
+        Type("input_Login_Password", password);
+        bool done = Engine::UI::EventSystem::ClickByName("btn_Login_Login") && Answered([&] { return answered > 0; });
+        login->onLoginSuccess.RemoveListener(ok);
+        login->onLoginFail.RemoveListener(fail);
+        Seconds(1);
+        return done;
+    }
 
     // Runs one facade call to its callback.
     template <class R, class Start>
