@@ -7,7 +7,7 @@ ARGS ?=
 ROADVEX_CC ?= clang
 ROADVEX_CXX ?= clang++
 
-.PHONY: all build run test bench sanitize deps clean
+.PHONY: all build run test bench sanitize deps clean tour
 
 all: build
 
@@ -31,6 +31,10 @@ sanitize: deps
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1" -DROADVEX_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The journey's screens, one per step, into docs/tour-*.png.
+tour: build
+	bash scripts/tour $(BUILD) docs
 
 bench: build
 	bash scripts/run-bench $(BUILD)

@@ -13,6 +13,7 @@
 #include "game/arena/PhotonView.h"
 #include "game/core/MnMixer.h"
 #include "game/environment/FollowCamera.h"
+#include "game/environment/TOD_CubeMapChanger.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherManager.h"
 #include "utilities/audio/PlaySound.h"
@@ -192,6 +193,11 @@ std::vector<WeatherPreset> RaceWeatherPresets() {
     out[3].type = WeatherType::Foggy;
     out[3].variations = {Make("Mist", ParticleType::Medium, CloudType::Scattered, AtmosphereType::Fog, FogType::Medium),
                          Make("Dust", ParticleType::None, CloudType::Few, AtmosphereType::Dust, FogType::Light)};
+    // Snow settles on the fields beside the road in 3 s and melts in 5 s.
+    out[2].changeShaderValues = true;
+    out[2].shadersForValues = {"Standard"};
+    out[2].shaderValues = {{"_snowAmount", 0, 1, 3, 5}};
+    out[2].shaderValuesNight = {{"_snowAmount", 0, 1, 3, 5}};
     // Snow lies on the road: a snowy asphalt in place of the dry one.
     out[2].changeShaderTextures = true;
     out[2].shadersForTextures = {"Road"};
@@ -219,6 +225,10 @@ TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
     if (!MnMixer::Find()) GameObject::Create("Mixer")->AddComponent<MnMixer>();
     if (!Utilities::Audio::SoundManagerBase::Find()) GameObject::Create("Sounds")->AddComponent<Utilities::Audio::SoundManagerBase>();
     GameObject::Create("Day and Night")->AddComponent<TOD_EventManager>();
+    // Glossy surfaces reflect a bright sky by day and a dim one by night.
+    auto* reflections = GameObject::Create("Reflections")->AddComponent<TOD_CubeMapChanger>();
+    reflections->dayCubeMap = Cubemap::Gradient(Color(0.35f, 0.55f, 0.9f, 1), Color(0.8f, 0.85f, 0.9f, 1), Color(0.25f, 0.25f, 0.24f, 1));
+    reflections->nightCubeMap = Cubemap::Gradient(Color(0.02f, 0.03f, 0.07f, 1), Color(0.12f, 0.1f, 0.1f, 1), Color(0.03f, 0.03f, 0.03f, 1));
     auto* weatherGo = GameObject::Create("Weather");
     weatherGo->SetActive(false);
     if (o.viewId > 0) weatherGo->AddComponent<PhotonView>()->viewID = o.viewId;

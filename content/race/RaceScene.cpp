@@ -33,6 +33,7 @@
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
 #include "game/core/ColliderCounter.h"
+#include "game/core/MsnEventPlain.h"
 #include "game/core/EventCall.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnLoader.h"
@@ -43,6 +44,8 @@
 #include "game/core/MnWorld.h"
 #include "game/environment/EmissionSet.h"
 #include "game/environment/LightPoints.h"
+#include "game/environment/PrefabLightmapData.h"
+#include "game/environment/TOD_LightMapSwitch.h"
 #include "game/environment/TOD_WeatherEffects.h"
 #include "game/environment/TOD_WeatherManager.h"
 #include "game/environment/TOD_WeatherMeshEffects.h"
@@ -97,6 +100,37 @@ GameObject* Block(const std::string& name, Transform* parent, Vector3 pos, Vecto
     return go;
 }
 
+constexpr const char* kBuildingDay = "Race/BuildingLightDay";
+constexpr const char* kBuildingNight = "Race/BuildingLightNight";
+
+// The buildings' baked light, made in code: by day shade gathers at the foot of the walls, by
+// night the street lamps warm their lower floors and the tops fall into the dark.
+std::shared_ptr<Texture2D> BuildingLight(bool day) {
+    const int size = 64;
+    auto t = Texture2D::Create(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float v = (y + 0.5f) / size, u = (x + 0.5f) / size;
+            float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+            float corner = 0.85f + 0.15f * std::min(edge * 8, 1.0f);
+            Color c = day ? Color(0.62f, 0.6f, 0.58f, 1) * ((0.55f + 0.45f * std::sqrt(v)) * corner)
+                          : Color(0.5f, 0.36f, 0.2f, 1) * (std::exp(-v * 3.5f) * corner) + Color(0.03f, 0.04f, 0.07f, 1);
+            c.a = 1;
+            t->SetPixel(x, y, c);
+        }
+    t->Apply();
+    return t;
+}
+
+// One baked lightmap a building, swapped for day and night by the scene's switch.
+void BakedLight(GameObject* building) {
+    auto* data = building->AddComponent<Game::PrefabLightmapData>();
+    data->m_RendererInfo.push_back({Ref<Renderer>(building->GetComponent<MeshRenderer>()), 0, Vector4(1, 1, 0, 0)});
+    data->lightmapsDay = {kBuildingDay};
+    data->lightmapsNight = {kBuildingNight};
+    building->AddComponent<Game::LightmapOffice>();
+}
+
 // Glows at night and in bad weather.
 void Glowing(GameObject* part, Color day, Color night) {
     auto* set = part->AddComponent<Game::EmissionSet>();
@@ -117,7 +151,7 @@ struct RoadLook {
     MaterialPtr asphalt = WetRoad();
     MaterialPtr line = Lit(Color(0.9f, 0.9f, 0.85f, 1));
     MaterialPtr barrier = Lit(Color(0.75f, 0.76f, 0.78f, 1), 0.4f);
-    MaterialPtr grass = Lit(Color(0.2f, 0.32f, 0.13f, 1));
+    MaterialPtr grass = SnowyGrass();
     MaterialPtr lamp = Lit(Color(0.3f, 0.3f, 0.32f, 1));
     MaterialPtr building = Lit(Color(0.55f, 0.5f, 0.45f, 1));
     MeshPtr asphaltMesh = MeshBuilder::Box(Vector3(3.5f, 0.02f, kPieceLength));
@@ -131,9 +165,24 @@ struct RoadLook {
         windows = Lit(Color(0.1f, 0.12f, 0.15f, 1), 0.8f);
         lampHead = Lit(Color(1, 0.9f, 0.7f, 1));
     }
+    static MaterialPtr SnowyGrass() {
+        auto m = Lit(Color(0.2f, 0.32f, 0.13f, 1));
+        m->SetFloat("_EnableWeather", 1);
+        return m;
+    }
+    // The asphalt's grey is in its texture, so a snow texture put in its place shows white.
     static MaterialPtr WetRoad() {
         auto m = Material::Create("Road");
-        m->SetMainColor(Color(0.19f, 0.19f, 0.2f, 1));
+        auto tex = Texture2D::Create(32, 32);
+        uint32_t seed = 977;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                float g = 0.17f + 0.04f * ((seed >> 8) / static_cast<float>(1 << 24));
+                tex->SetPixel(x, y, Color(g, g, g * 1.04f, 1));
+            }
+        tex->Apply();
+        m->SetMainTexture(tex);
         m->SetFloat("_Glossiness", 0.15f);
         m->SetFloat("_EnableWeather", 1);
         return m;
@@ -182,7 +231,8 @@ void BuildRoadPiece(GameObject& root, int kind) {
     if (kind == 2 || kind == 4 || kind == 5) {
         for (float side : {-1.0f, 1.0f}) {
             float x = side * (5.5f + kind * 0.4f), h = 1.6f + kind * 0.3f;
-            Block("Building", t, Vector3(x, 0.8f + kind * 0.15f, mid), Vector3(2.2f, h, 3.5f), look.building);
+            auto* building = Block("Building", t, Vector3(x, 0.8f + kind * 0.15f, mid), Vector3(2.2f, h, 3.5f), look.building);
+            BakedLight(building);
             // Windows on the road side; only they glow, the walls keep their own emission.
             auto* row = Node("Windows", t, Vector3(x - side * 1.11f, 0, mid));
             for (float y = 0.45f; y < h - 0.2f; y += 0.45f)
@@ -348,7 +398,7 @@ public:
         auto* lamps = gameObject()->AddComponent<Game::LightPoints>();
         lamps->lightPoints.Reset(GameObject::Create("Light Group", transform()));
         for (auto* r : world->GetComponentsInChildren<MeshRenderer>(true))
-            if (r->gameObject()->name() == "Asphalt") surfaces->renderers.emplace_back(r);
+            if (r->gameObject()->name() == "Asphalt" || r->gameObject()->name() == "Verge") surfaces->renderers.emplace_back(r);
         for (auto* light : world->GetComponentsInChildren<Light>(true))
             if (light->gameObject()->name() == "Lamp") lamps->otherLightPoints.emplace_back(light->gameObject());
         surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};
@@ -383,11 +433,16 @@ void BuildHighway(bool night) {
     sky->Clouds.coverage = night ? 0.2f : 0.35f;
     sky->Refresh();
     RoadLook::Get().RenewGlowing();
+    // The scene's own baked lightmap comes first; the buildings' sets go behind it.
+    LightmapSettings::lightmaps = {{Texture2D::Create(1, 1)}};
+    GameObject::Create("Lightmaps")->AddComponent<Game::TOD_LightMapSwitch>();
 
     // The race's own debug log, as the menu has one: without it the race's lines (the round's
     // start, the menu's hand-over) go nowhere even in debug mode.
     auto* settings = dynamic_cast<Utilities::SettingsManager*>(Utilities::SettingsManager::Find());
     BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
+    // The scene's own loader: its arrival lets the rooms messages held over the load through.
+    BuildLoader();
 
     ActivationBatch batch;  // wired before anything wakes: the views need their ids
     auto* managers = GameObject::Create("Managers");
@@ -470,8 +525,22 @@ void BuildHighway(bool night) {
     outer->transform()->SetLocalEulerAngles(Vector3(11, 0, 0));
     auto* camGo = Node("Main Camera", nullptr, Vector3(0.35f, 0.6f, -1.8f));
     camGo->transform()->SetLocalEulerAngles(Vector3(10, 0, 0));
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
+    // The rig hangs "Main Camera"; the shake moves a child of it, so neither undoes the other.
+    auto* lens = Node("CamShake", camGo->transform(), Vector3());
+    lens->SetTag("MainCamera");
+    auto* cam = lens->AddComponent<Camera>();
+    auto* shake = lens->AddComponent<Game::CamShakeRandom>();
+    shake->posMult = Vector3(0.012f, 0.012f, 0.006f);
+    shake->rotMult = Vector3(0.6f, 0.6f, 0.4f);
+    shake->lerp = 4;
+    shake->SetEnabled(false);  // a collision starts it
+    auto* onShake = lens->AddComponent<Game::MsnEventPlain>();
+    onShake->eventType = "Effect";
+    onShake->subType = "Shake";
+    Ref<Game::CamShakeRandom> shakeRef(shake);
+    onShake->onCall.AddListener([shakeRef] {
+        if (shakeRef) shakeRef->ShakeTime(0.25f);
+    });
     cam->nearClipPlane = 0.01f;
     cam->farClipPlane = 400;
     cam->fieldOfView = 60;
@@ -495,6 +564,11 @@ void BuildHighway(bool night) {
 }
 
 void RegisterPrefabs() {
+    for (bool day : {true, false}) {
+        const char* key = day ? kBuildingDay : kBuildingNight;
+        Assets::Addressables::RegisterTexture(key, [day] { return BuildingLight(day); });
+        Assets::Addressables::AddEntry({key, "Texture", key});
+    }
     for (int kind = 0; kind < kPieceKinds; ++kind)
         SceneManager::RegisterPrefab({"RoadPiece" + std::to_string(kind), [kind](GameObject& root) { BuildRoadPiece(root, kind); }});
     const TrafficShape shapes[] = {{Vector3(0.44f, 0.15f, 0.95f), Color(0.15f, 0.2f, 0.25f, 1)},
@@ -518,7 +592,7 @@ class RaceBootStarter : public Component {
 public:
     static inline RaceBoot boot;
     void Start() override {
-        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(1);
+        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(boot.mode == "Arena" ? 2 : 1);
         auto* assets = Game::MnAssets::ins();
         std::string scene = boot.scene;
         std::string dayTime = scene.size() > 7 ? scene.substr(7) : "Day";

@@ -59,6 +59,12 @@ class MenuBackKey : public Component {
 public:
     void Update() override {
         if (!Input::backKeyDown() || Game::UIMenuManager::BackKeyTaken()) return;
+        // The windows over a screen close before the screen goes back (else back on the main
+        // screen asked to quit over an open settings window).
+        if (auto* menu = Game::MnUiMain::Find()) {
+            if (menu->refSettings && menu->refSettings->activeInHierarchy()) return Game::MnUiMain::Show(menu->refSettings, false);
+            if (menu->refPopups && menu->refPopups->activeInHierarchy()) return Game::UIHelper::PopupClose();
+        }
         if (auto* go = GameObject::Find("BackButton"); go && go->activeInHierarchy())
             if (auto* back = go->GetComponent<Game::BackButton>()) back->OnClick();
     }

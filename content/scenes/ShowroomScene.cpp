@@ -165,7 +165,9 @@ void BuildShowroom(const ShowroomOptions& o) {
     surfaces->renderers.emplace_back(roadGo->GetComponent<MeshRenderer>());
     surfaces->effects = {{Game::WeatherType::Rainy, {}}, {Game::WeatherType::Snowy, {}}};
     auto grass = Lit(Color(0.18f, 0.3f, 0.12f, 1));
-    for (float x : {-131.0f, 131.0f}) Part("Verge", nullptr, MeshBuilder::Plane(250, 480, 4), grass, Vector3(x, -0.02f, 200));
+    grass->SetFloat("_EnableWeather", 1);
+    for (float x : {-131.0f, 131.0f})
+        surfaces->renderers.emplace_back(Part("Verge", nullptr, MeshBuilder::Plane(250, 480, 4), grass, Vector3(x, -0.02f, 200))->GetComponent<MeshRenderer>());
 
     MakeCar(s, *lights, Vector3(0, 0, 0), 8, Color(0.75f, 0.06f, 0.05f, 1));
     MakeCar(s, *lights, Vector3(3.6f, 0, 9), 0, Color(0.08f, 0.25f, 0.7f, 1));

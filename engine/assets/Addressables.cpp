@@ -104,6 +104,17 @@ void FinishInstance(const std::shared_ptr<OperationState>& s) {
 }
 } // namespace
 
+namespace {
+std::map<std::string, std::function<std::shared_ptr<Texture2D>()>>& MadeTextures() {
+    static std::map<std::string, std::function<std::shared_ptr<Texture2D>()>> m;
+    return m;
+}
+} // namespace
+
+void Addressables::RegisterTexture(const std::string& source, std::function<std::shared_ptr<Texture2D>()> make) {
+    MadeTextures()[source] = std::move(make);
+}
+
 std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers() {
     static std::map<std::type_index, ErasedProvider> p = [] {
         std::map<std::type_index, ErasedProvider> m;
@@ -125,8 +136,9 @@ std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers
         };
         m[std::type_index(typeid(Texture2D))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
             if (e.type != "Texture") return nullptr;
-            auto a = UI::Atlases::Find(e.source);
-            return a ? a->texture() : nullptr;
+            if (auto a = UI::Atlases::Find(e.source)) return a->texture();
+            auto made = MadeTextures().find(e.source);
+            return made != MadeTextures().end() && made->second ? made->second() : nullptr;
         };
         // Sounds by resource path ("Audio/Click"); materials by shader name, with an optional
         // "Shader|#rrggbb" main colour.

@@ -14,6 +14,8 @@
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Scene.h"
 
+namespace Engine { class Texture2D; }
+
 namespace Engine::Assets {
 
 struct CatalogueEntry {
@@ -36,6 +38,10 @@ public:
     static bool LoadCatalogue(const std::string& resourcePath = "Addressables/Catalogue");
     // Every location registered under the key; empty for an unknown key.
     static std::vector<ResourceLocation> LocationsForKey(const std::string& key);
+
+    // Textures that content makes in code ("Texture" entries whose source names no atlas): made
+    // on first load, and again after the last load was released.
+    static void RegisterTexture(const std::string& source, std::function<std::shared_ptr<Texture2D>()> make);
 
     // Makes assets of C++ type T from catalogue entries; none means the load fails.
     template <class T>

@@ -93,10 +93,17 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
     Light* sun = RenderSettings::sun && RenderSettings::sun->IsAlive() && RenderSettings::sun->isActiveAndEnabled() &&
                          RenderSettings::sun->intensity > 0 ? RenderSettings::sun : nullptr;
     points_.clear();
+    Light* flash = nullptr;
     for (Light* light : Light::All()) {
         if (light->type == LightType::Directional && !sun) sun = light;
+        else if (light->type == LightType::Directional && !flash && light != sun && light->IsAlive() && light->isActiveAndEnabled() &&
+                 light->intensity > 0)
+            flash = light;
         if (light->type == LightType::Point) points_.push_back(light);
     }
+    flash_ = flash != nullptr;
+    l.flashDirection = flash ? flash->transform()->forward() : Vector3(0, -1, 0);
+    l.flashColor = flash ? flash->color * flash->intensity : Color::black();
     l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
     l.lightColor = sun ? sun->color * sun->intensity : Color::black();
     l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
@@ -148,6 +155,9 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
             if (gloss > 0) v |= Glossy | (cubeReflection_ ? CubeReflection : 0);
         }
         if (!(v & Unlit) && !points_.empty()) v |= PointLights;
+        if (flash_ && !(v & Unlit)) v |= Flash;
+        // Only a surface with snow on it pays for the snow.
+        if (!(v & Unlit) && FloatOf(block, *mat, "_snowAmount") > 0) v |= Snow;
         auto tex = block ? block->GetTexture("_MainTex") : nullptr;
         it.blockTexture = tex ? tex->id() : 0;
         if (!tex && !mat->mainTexture()) v |= Untextured;
@@ -171,6 +181,7 @@ DrawBatch FrameBuilder::BatchOf(const Surface& s, size_t first, size_t count) {
     b.mainTextureScaleOffset = s.material->mainTextureScaleOffset();
     b.glossiness = FloatOf(s.block, *s.material, "_Glossiness");
     b.wetness = FloatOf(s.block, *s.material, "_Wetness");
+    b.snowAmount = FloatOf(s.block, *s.material, "_snowAmount");
     b.lightmap = s.lightmap >= 0 ? LightmapSettings::At(s.lightmap).get() : nullptr;
     if (s.features & ShaderFeature::Windscreen) {
         const Material& m = *s.material;

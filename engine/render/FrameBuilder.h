@@ -47,7 +47,7 @@ private:
     std::vector<Surface> opaque_, transparent_;
     std::vector<uint32_t> order_;
     std::vector<std::pair<float, BillboardSource*>> sources_;
-    bool high_ = true, cubeReflection_ = false;
+    bool high_ = true, cubeReflection_ = false, flash_ = false;
 };
 
 } // namespace Engine

@@ -34,6 +34,8 @@ constexpr int CubeReflection = 64;
 constexpr int Untextured = 128;
 constexpr int PointLights = 256;
 constexpr int Windscreen = 512;
+constexpr int Snow = 1024;
+constexpr int Flash = 2048;  // a second directional light (a lightning flash) is on
 } // namespace ShaderFeature
 
 // One instance in a batch's vertex stream.
@@ -56,7 +58,7 @@ struct DrawBatch {
     uint64_t blockTexture = 0;
     const Texture* mainTexture = nullptr;  // null: plain white
     Vector4 mainTextureScaleOffset = Vector4(1, 1, 0, 0);
-    float glossiness = 0, wetness = 0;
+    float glossiness = 0, wetness = 0, snowAmount = 0;
     const Texture* lightmap = nullptr;  // set when the features hold Lightmap
     // The weather on a windscreen, when the features hold Windscreen.
     struct WindscreenLook {
@@ -102,6 +104,9 @@ struct CameraView {
 struct FrameLighting {
     Vector3 lightDirection = Vector3(0, -1, 0);
     Color lightColor;
+    // The first other enabled directional light, when there is one.
+    Vector3 flashDirection = Vector3(0, -1, 0);
+    Color flashColor;
     Color ambient;
     float fogDensity = 0;  // zero: no fog
     bool fogSquared = false;

@@ -19,12 +19,13 @@ const std::map<std::string, ShaderPtr, std::less<>>& Library() {
         auto add = [&](const char* n, ShaderKind k, ShaderQuality q, bool road, int queue, std::vector<std::string> props) {
             m[n] = std::make_shared<Shader>(n, k, q, road, queue, std::move(props));
         };
-        std::vector<std::string> lit = {"_Color", "_MainTex", "_EmissionColor", "_Glossiness", "_Metallic"};
+        // "_snowAmount" lays snow on the surfaces that face up.
+        std::vector<std::string> lit = {"_Color", "_MainTex", "_EmissionColor", "_Glossiness", "_Metallic", "_snowAmount"};
         std::vector<std::string> road = lit;
         road.insert(road.end(), {"_Wetness"});
         add("Standard", ShaderKind::Lit, ShaderQuality::High, false, RenderQueue::Geometry, lit);
         add("Standard (High)", ShaderKind::Lit, ShaderQuality::High, false, RenderQueue::Geometry, lit);
-        add("Standard (Low)", ShaderKind::Lit, ShaderQuality::Low, false, RenderQueue::Geometry, {"_Color", "_MainTex", "_EmissionColor"});
+        add("Standard (Low)", ShaderKind::Lit, ShaderQuality::Low, false, RenderQueue::Geometry, {"_Color", "_MainTex", "_EmissionColor", "_snowAmount"});
         add("Road", ShaderKind::Lit, ShaderQuality::High, true, RenderQueue::Geometry, road);
         add("Road (Low)", ShaderKind::Lit, ShaderQuality::Low, true, RenderQueue::Geometry, road);
         add("Unlit", ShaderKind::Unlit, ShaderQuality::High, false, RenderQueue::Geometry, {"_Color", "_MainTex"});

@@ -8,6 +8,7 @@
 #include "engine/tween/MaterialTweens.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherManager.h"
+#include "game/race/RaceHooks.h"
 #include "utilities/core/CoroutineTasker.h"
 
 namespace Game {
@@ -16,8 +17,8 @@ using Engine::Tween::MaterialTweens;
 
 namespace {
 
-// Whether the quality tiers mark this as a low device; the tiers are not part of this build.
-bool IsLowDevice() { return false; }
+// Low devices keep their surfaces as they are: the fades cost too much there.
+bool IsLowDevice() { return RaceHooks::ins().IsLowDevice(); }
 
 bool Has(const Engine::MaterialPtr& m, const std::string& name) { return m->HasProperty(name); }
 

@@ -189,6 +189,17 @@ Engine::Routine MnUiScore::TotalTask() {
     float S = ComputeScore(IsMode("Arena"));
     if (auto* m = MnMission::Find()) m->totalScore = S;
     rewardMoney = CashOf(S);
+    // The reward, the score and the level's progress are kept as soon as the result shows: a game
+    // killed during the count-up must not lose the race. The count-up only shows them.
+    bool best = false;
+    if (auto* player = MnPlayer::Find()) {
+        player->AddCash(rewardMoney, false, 0, false);
+        int stored = StoredScoreOf(S);
+        player->AddScore(stored);
+        auto* m = MnMission::Find();
+        bool win = winMult == 2;
+        best = win && IsMode("Career") && m && m->assetLevel && player->SetScore(win, m->assetLevel->id, stored);
+    }
     co_await UnscaledWait(0.5f);
     auto* audio = MnAudio::Find();
     if (audio && audio->cashLoop) audio->cashLoop->Play();
@@ -196,17 +207,11 @@ Engine::Routine MnUiScore::TotalTask() {
         Show(totalScoreLb, F(t * 2 * S, "F0"));
         Show(totalPrizeLb, F(t * rewardMoney, "F0"));
     });
+    audio = MnAudio::Find();
     if (audio && audio->cashLoop) audio->cashLoop->Stop();
-    auto* player = MnPlayer::Find();
-    if (player) player->AddCash(rewardMoney, false, 0, true);
+    if (audio && audio->cashShot) audio->cashShot->Play();
     co_await UnscaledWait(0.5f);
-    if (player) {
-        int stored = StoredScoreOf(S);
-        player->AddScore(stored);
-        auto* m = MnMission::Find();
-        bool win = winMult == 2;
-        if (win && IsMode("Career") && m && m->assetLevel && player->SetScore(win, m->assetLevel->id, stored)) Active(bestScoreIcon, true);
-    }
+    if (best) Active(bestScoreIcon, true);
     co_await UnscaledWait(1);
     if (UIHelper::showInterstitial) UIHelper::showInterstitial();
     co_await UnscaledWait(1);

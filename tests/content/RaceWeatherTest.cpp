@@ -61,10 +61,10 @@ TEST_F(RaceWeather, RoadLampsAndCockpitFollowTheWeather) {
 
     auto* surfaces = FindObjectOfType<TOD_WeatherMeshEffects>();
     ASSERT_TRUE(surfaces);
-    int asphalt = 0;
-    for (auto* r : FindObjectsOfType<MeshRenderer>(true)) asphalt += r->gameObject()->name() == "Asphalt";
-    EXPECT_GT(asphalt, 0);
-    EXPECT_EQ(static_cast<int>(surfaces->renderers.size()), asphalt);
+    int ground = 0;  // the asphalt wets and snows over, the verges take snow
+    for (auto* r : FindObjectsOfType<MeshRenderer>(true)) ground += r->gameObject()->name() == "Asphalt" || r->gameObject()->name() == "Verge";
+    EXPECT_GT(ground, 0);
+    EXPECT_EQ(static_cast<int>(surfaces->renderers.size()), ground);
 
     auto* lamps = FindObjectOfType<LightPoints>();
     ASSERT_TRUE(lamps);

@@ -105,6 +105,8 @@ GLProgram& GLPrograms::Scene(int features) {
     if (features & Untextured) d += "#define UNTEXTURED\n";
     if (features & PointLights) d += "#define POINT_LIGHTS\n";
     if (features & Windscreen) d += "#define WINDSCREEN\n";
+    if (features & Snow) d += "#define SNOW\n";
+    if (features & Flash) d += "#define FLASH\n";
     return scene_.emplace(features, Link(kSceneVertex, kSceneFragment, d)).first->second;
 }
 

@@ -121,6 +121,10 @@ GLProgram& GLScenePass::Use(int features) {
     Uniform3f(p.Loc("uCameraPos"), v.position.x, v.position.y, v.position.z);
     Uniform3f(p.Loc("uLightDir"), l.lightDirection.x, l.lightDirection.y, l.lightDirection.z);
     p.SetColor3("uLightColor", l.lightColor);
+    if (features & ShaderFeature::Flash) {
+        Uniform3f(p.Loc("uFlashDir"), l.flashDirection.x, l.flashDirection.y, l.flashDirection.z);
+        p.SetColor3("uFlashColor", l.flashColor);
+    }
     p.SetColor3("uAmbient", l.ambient);
     int n = static_cast<int>(v.points.size());
     Uniform1i(p.Loc("uPointCount"), n);
@@ -160,6 +164,7 @@ void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
         Uniform4f(p.Loc("uMainTexST"), st.x, st.y, st.z, st.w);
         Uniform1f(p.Loc("uGlossiness"), b.glossiness);
         Uniform1f(p.Loc("uWetness"), b.wetness);
+        if (b.features & ShaderFeature::Snow) Uniform1f(p.Loc("uSnowAmount"), b.snowAmount);
     }
     if (b.lightmap) resources_.Bind2D(1, b.lightmap);
     if (b.features & ShaderFeature::Windscreen) {

@@ -56,6 +56,10 @@ uniform vec3 uCameraPos;
 uniform vec3 uLightDir;     // the way the light travels
 uniform vec3 uLightColor;   // colour times intensity
 uniform vec3 uAmbient;
+#ifdef FLASH
+uniform vec3 uFlashDir;
+uniform vec3 uFlashColor;
+#endif
 uniform int uPointCount;
 uniform vec4 uPointPos[4];  // xyz, range
 uniform vec3 uPointColor[4];
@@ -64,6 +68,9 @@ uniform int uFogSquared;
 uniform vec3 uFogColor;
 uniform float uGlossiness;
 uniform float uWetness;
+#ifdef SNOW
+uniform float uSnowAmount;
+#endif
 uniform float uReflectionIntensity;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
@@ -146,10 +153,20 @@ void main() {
     wet = clamp(uWetness, 0.0, 1.0);
     albedo.rgb *= 1.0 - 0.5 * wet;
 #endif
+#ifdef SNOW
+    // Snow settles on what faces up, thinning out towards the steep sides; it is dry.
+    float snow = clamp(uSnowAmount, 0.0, 1.0) * smoothstep(0.35, 0.85, n.y);
+    albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.92, 0.96), snow);
+    wet *= 1.0 - snow;
+#endif
 #ifdef LIGHTMAP
     vec3 light = texture(uLightmap, vUV2).rgb * 2.0;
 #else
     vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+#endif
+#ifdef FLASH
+    // A lightning flash lights what faces it, baked light or not.
+    light += max(dot(n, -uFlashDir), 0.0) * uFlashColor;
 #endif
 #ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {

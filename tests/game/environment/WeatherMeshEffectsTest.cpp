@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/MaterialTweens.h"
 #include "game/environment/TOD_WeatherMeshEffects.h"
+#include "game/race/RaceHooks.h"
 #include "tests/game/environment/EnvironmentFixture.h"
 
 using namespace Engine;
@@ -88,6 +89,15 @@ TEST_F(WeatherMeshEffectsTest, RainToSnowFadesOutOnlyWhenRainIsListedFirst) {
 TEST_F(WeatherMeshEffectsTest, MaterialsNotMarkedForWeatherKeepTheirValues) {
     enableWeather = 0.5f;
     Scene(WeatherType::Rainy);
+    EXPECT_FLOAT_EQ(Wet(), 0);
+}
+
+TEST_F(WeatherMeshEffectsTest, ALowDeviceKeepsItsShaderValues) {
+    auto& hooks = RaceHooks::ins();
+    auto saved = hooks.isLowDevice;
+    hooks.isLowDevice = [] { return true; };
+    Scene(WeatherType::Rainy);
+    hooks.isLowDevice = saved;
     EXPECT_FLOAT_EQ(Wet(), 0);
 }
 
