@@ -156,12 +156,12 @@ TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags
     // Asked for at start, after the sign-in and twice more: each answer replaces the rows.
     ASSERT_TRUE(FramesUntil([&] { return Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size() == 2; }));
     for (int i = 0; i < 2; ++i) Click("btn_GetLeaderboards");
-    // Both answers must be in before the rows are read, or a late one replaces them under the test.
+    // Every answer must be in before the rows are read, or a late one replaces them under the test.
     auto asked = [&] {
         auto sent = server->Requests();
         return std::count_if(sent.begin(), sent.end(), [](auto& r) { return r.name == "scoreboards"; });
     };
-    ASSERT_TRUE(FramesUntil([&] { return asked() == 2 && Engine::Net::WebClient::Main().Pending() == 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return asked() >= 2 && Engine::Net::WebClient::Main().Pending() == 0; }));
     Frames(5);
     ASSERT_EQ(Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size(), 2u);
     EXPECT_FALSE(panel->loadingScoreBoards->activeSelf());
