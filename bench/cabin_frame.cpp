@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
 #include "game/race/HelperCockpit.h"
 #include "game/race/HumanIK.h"
@@ -46,11 +47,17 @@ static void BM_CabinUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CabinUpdate)->Unit(benchmark::kMicrosecond);
 
+// glass 0 hides the window panes: the difference is what the weather on the glass costs.
 static void BM_CabinTestFrame(benchmark::State& state) {
     if (!OpenBenchWindow(state)) return;
     Content::RegisterAll();
     SceneManager::LoadScene(Content::kCabinTest);
     for (int i = 0; i < 120; ++i) Runtime::Step();  // the cockpit view in rain, shaders warm
+    if (state.range(0) == 0) {
+        if (auto* cockpit = FindObjectOfType<Game::HelperCockpit>(true))
+            for (auto& pane : cockpit->allWindows)
+                if (pane) pane->SetEnabled(false);
+    }
     Graphics::Finish();
     const int kBlock = 30;
     for (auto _ : state) {
@@ -62,6 +69,6 @@ static void BM_CabinTestFrame(benchmark::State& state) {
     Runtime::Reset();
     Window::Close();
 }
-BENCHMARK(BM_CabinTestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_CabinTestFrame)->ArgName("glass")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,8 @@
 // bot drives an endless round; goal at least 100 simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
+#include "BenchRace.h"
+
 #include <chrono>
 #include <climits>
 #include <string>
@@ -29,44 +31,8 @@ using namespace Engine;
 
 namespace {
 
-const char* kKinds[] = {"TrafficSedan", "TrafficHatchback", "TrafficVan", "TrafficTruck"};
-const float kLanes[] = {-1.05f, -0.35f, 0.35f, 1.05f};
-
-std::vector<Assets::AsyncOperationHandle<GameObject>> g_pending;
-
-// An endless round in action with the bot at the wheel.
-void StartEndless() {
-    Runtime::Reset();
-    DataFolder::SetPath("/tmp/roadvex-bench-race");
-    Content::RegisterAll();
-    Random::InitState(7);
-    g_pending.clear();
-    Content::Autoplay::Install(true, false);
-    Content::StartRace({"HighwayDay", "Endless", -1, std::nullopt});
-    while (!Game::MnArena::Find() || !Game::MnArena::Find()->isAction) Runtime::Step();
-}
-
-// Tops the road up to 60 live cars ahead of the racer through the loader, as the spawner
-// makes them, lanes taken in turn.
-void KeepSixty(int& next) {
-    auto* spawner = Game::TrafficSpawner::Find();
-    auto* arena = Game::MnArena::Find();
-    if (!spawner || !arena || !arena->myAvatar) return;
-    std::erase_if(g_pending, [&](auto& h) {
-        if (!h.IsDone()) return false;
-        if (auto go = h.Result()) spawner->spawnedVehicles.emplace_back(go->template GetComponent<Game::TrafficCar>());
-        return true;
-    });
-    auto* world = Game::MnWorld::ins()->transform();
-    Vector3 me = arena->myAvatar->transform()->position();
-    while (spawner->LiveVehicles() + static_cast<int>(g_pending.size()) < 60) {
-        int lane = next % 4;
-        Vector3 at(kLanes[lane], 0, me.z + 25 + (next * 7) % 150);
-        Quaternion turn = Quaternion::Euler(0, lane < 2 ? 180 : 0, 0);
-        g_pending.push_back(Assets::Addressables::InstantiateAsync(kKinds[next % 4], at, turn, world));
-        ++next;
-    }
-}
+void StartEndless() { BenchRace::Start(); }
+using BenchRace::KeepSixty;
 
 void BM_RaceFrame(benchmark::State& state) {
     StartEndless();

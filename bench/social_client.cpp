@@ -1,12 +1,12 @@
 // The account client's costs: a signed register URL, reading a reply of 100 friends, and a
-// signed GET to the local account server on loopback (TLS, a new connection each). Goals: 5 us,
-// 200 us and a 5 ms median.
+// signed GET to the local account server on loopback (TLS). Goals: 5 us, 200 us and a 5 ms median.
 #include <benchmark/benchmark.h>
 
 #include "BenchDataFolder.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -82,29 +82,59 @@ void BM_ParseAndReadHundredFriends(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndReadHundredFriends)->Unit(benchmark::kMicrosecond);
 
-void BM_SignedGetOnLoopback(benchmark::State& state) {
-    Engine::Debug::SetEcho(false);
+// The local account server with the client pointed at it, and the signed request both benches send.
+struct Loopback {
     BenchDataFolder folder;
-    AccountService::ServerConfig config;
-    config.log = [](const std::string&) {};
-    AccountService::AccountServer server(config);
-    Settings::SetOverride(Local(server.Host()));
+    std::unique_ptr<AccountService::AccountServer> server;
     Engine::Net::WebClient client;
-    client.SetCaBundle(server.CaFile());
-    for (auto _ : state) {
+    Loopback() {
+        Engine::Debug::SetEcho(false);
+        AccountService::ServerConfig config;
+        config.log = [](const std::string&) {};
+        server = std::make_unique<AccountService::AccountServer>(config);
+        Settings::SetOverride(Local(server->Host()));
+        client.SetCaBundle(server->CaFile());
+    }
+    ~Loopback() { Settings::SetOverride(std::nullopt); }
+    static Engine::Net::WebRequest CheckUserName() {
         Values v = {{"user_name", "nobody"}};
         std::string url = SocialBase::CreateUrl("check-user-name", SocialBase::HTTPMethod::GET, false, false, &v);
         for (auto& [k, value] : v) url += "&" + k + "=" + Engine::Net::Uri::Escape(value);
-        auto r = client.SendBlocking(Engine::Net::WebRequest::Get(url, 5));
+        return Engine::Net::WebRequest::Get(url, 5);
+    }
+};
+
+// As the game sends it: through the client's queue, pumped like a frame, so connections stay open
+// between requests.
+void BM_SignedGetOnLoopback(benchmark::State& state) {
+    Loopback loop;
+    for (auto _ : state) {
+        std::optional<Engine::Net::WebResponse> got;
+        loop.client.Send(Loopback::CheckUserName(), [&](const Engine::Net::WebResponse& r) { got = r; });
+        while (!got) {
+            loop.client.Wait(5);
+            loop.client.Pump();
+        }
+        if (!SocialBase::GetStatusResponse(*got).isSuccess) state.SkipWithError("request failed");
+    }
+}
+
+// Sent blocking: a new handle, so a new connection and TLS handshake, each time.
+void BM_SignedGetOnLoopbackBlocking(benchmark::State& state) {
+    Loopback loop;
+    for (auto _ : state) {
+        auto r = loop.client.SendBlocking(Loopback::CheckUserName());
         if (!SocialBase::GetStatusResponse(r).isSuccess) state.SkipWithError("request failed");
     }
-    Settings::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_SignedGetOnLoopback)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", [](const std::vector<double>& v) {
+
+double Median(const std::vector<double>& v) {
     std::vector<double> s = v;
     std::sort(s.begin(), s.end());
     return s[s.size() / 2];
-});
+}
+BENCHMARK(BM_SignedGetOnLoopback)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", Median);
+BENCHMARK(BM_SignedGetOnLoopbackBlocking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median_", Median);
 
 } // namespace
 

@@ -14,13 +14,14 @@
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/environment/WeatherTourScene.h"
 #include "content/scenes/TutorialDemoScene.h"
-#include "content/scenes/UIDemoScene.h"
 #include "content/social/SocialScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
 
 namespace Content {
 
+// The UI framework's demos (UIDemo, its race and tour, and their loading scene) were replaced by
+// the real menu and race; their tests register them on their own.
 void RegisterAll() {
     // Every screen measures text with the font it is drawn in, and finds the house sprites.
     Engine::UI::SpriteBatchPresenter::InstallFontMetrics();
@@ -28,10 +29,8 @@ void RegisterAll() {
     RegisterStartScene();
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
-    RegisterUIDemoScene();
     RegisterTutorialDemoScene();
     RegisterLayoutDemoScene();
-    RegisterLoadingScene();
     Cars::RegisterCatalogue();
     Cars::RegisterCarFrame();
     RegisterCarTestScenes();

@@ -22,6 +22,8 @@
 #include "services/FB.h"
 #include "services/KeepFirst.h"
 #include "services/SettingsManager.h"
+#include "social/UI/CanvasFriends.h"
+#include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
 #include "utilities/core/MonoExtensions.h"
 
@@ -470,15 +472,25 @@ void SocialManager::LoginVarnuSocial() {
         if (life.expired() || !response.status.isSuccess || response.user.email.empty()) return;
         Game::Player::ins().SocialMail = response.user.email;
         Game::Player::Save(false, false);
-        if (!Messaging()) return;
-        if (auto* m = FB::Mesagging("SocialManager")) {
-            m->Subscribe(std::to_string(response.user.user_id));
-            m->onMessageReceived.AddListener(this, [this](std::string title, std::string text) { OnMessageReceived(title, text); });
-        }
-        // The friends screen's send and accept events come with the social screens.
+        if (Messaging())
+            if (auto* m = FB::Mesagging("SocialManager")) {
+                m->Subscribe(std::to_string(response.user.user_id));
+                m->onMessageReceived.AddListener(this, [this](std::string title, std::string text) { OnMessageReceived(title, text); });
+            }
+        HookFriendsScreen();
     };
     // The record never keeps a password, so the stored session is resumed.
     social->Login(handler);
+}
+
+void SocialManager::HookFriendsScreen() {
+    auto* social = Varnu::SocialApi::VarnuSocial::Find();
+    auto* friends = social && social->socialUI ? social->socialUI->CanvasFriends() : nullptr;
+    // Once per screen: a later sign-in must not send each notice twice.
+    if (!friends || friendsHooked_.Get() == friends) return;
+    friendsHooked_ = Engine::Ref<Varnu::SocialApi::UI::CanvasFriends>(friends);
+    friends->onSendRequest.AddListener(this, [this](int userId) { SendAddMessage(userId); });
+    friends->onAcceptRequest.AddListener(this, [this](int userId) { SendAcceptMessage(userId); });
 }
 
 void SocialManager::OnMessageReceived(const std::string& title, const std::string& text) {

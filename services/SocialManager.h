@@ -19,6 +19,8 @@
 #include "game/core/CloudSaveTarget.h"
 #include "utilities/core/Singleton.h"
 
+namespace Varnu::SocialApi::UI { class CanvasFriends; }
+
 namespace Services {
 
 class SocialManager : public Utilities::Singleton<SocialManager>, public Game::CloudSaveTarget {
@@ -61,6 +63,8 @@ public:
     void OnMessageReceived(const std::string& title, const std::string& text);
     void SendAddMessage(int userId);
     void SendAcceptMessage(int userId);
+    // The friends screen's sent and accepted requests become notices to the other player.
+    void HookFriendsScreen();
 
     void FetchAllSavedGames();
     void ReadSavedGame(const std::string& saveName);
@@ -97,6 +101,7 @@ private:
     std::optional<double> lastAutoSaveClock_;  // monotonic seconds
     std::filesystem::path lastBackup_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    Engine::Ref<Varnu::SocialApi::UI::CanvasFriends> friendsHooked_;
 };
 
 } // namespace Services

@@ -333,8 +333,10 @@ Engine::Routine Notifications::MarkNotifications(Callback2 callback) {
 void GameStatus::ReadGameStatus(GameStatusResponse& g, const OrderedJson& reply) {
     const OrderedJson& data = Data(reply);
     auto u = ReadRecord<GameStatusResponse::UserData>(data, "game-status");
+    // The game's document, whichever way the service stored it: as text or as an object.
     auto doc = data.find("data");
-    if (doc != data.end() && doc->is_object()) u.data = doc->dump();
+    if (doc != data.end() && doc->is_string()) u.data = doc->get<std::string>();
+    else if (doc != data.end() && doc->is_object()) u.data = doc->dump();
     g.userData = u;
 }
 

@@ -70,7 +70,6 @@ void NotificationResponse::Notification::FromJson(const Engine::JsonReader& r) {
 void GameStatusResponse::UserData::FromJson(const Engine::JsonReader& r) {
     r.Get("level", level);
     r.Get("balance", balance);
-    if (r.Has("data") && r.Object()["data"].is_string()) r.Get("data", data);
     r.Get("updated_at", updated_at);
 }
 

@@ -97,6 +97,7 @@ struct GameStatusResponse {
         int32_t level = 0;
         int32_t balance = 0;
         std::string data, updated_at;
+        // The numbers and time; `data` is set by the request, as text or an object's JSON.
         void FromJson(const Engine::JsonReader& r);
     };
     StatusResponse status;

@@ -105,9 +105,8 @@ public:
     template <class T>
     static T ReadRecord(const OrderedJson& node, const char* what) {
         if (!node.is_object()) throw std::runtime_error(std::string(what) + " is not an object");
-        Engine::Json plain = node;
         T out{};
-        out.FromJson(Engine::JsonReader(plain, what));
+        out.FromJson(Engine::JsonReader(node, what));
         return out;
     }
     // Reads an array node of records, keeping the server's order.
@@ -116,11 +115,11 @@ public:
         if (!node.is_array()) throw std::runtime_error(std::string(what) + " is not a list");
         std::vector<T> out;
         out.reserve(node.size());
+        std::string path = what;
         for (auto& item : node) {
-            if (!item.is_object()) throw std::runtime_error(std::string(what) + " holds a non-record");
-            Engine::Json plain = item;
+            if (!item.is_object()) throw std::runtime_error(path + " holds a non-record");
             T record{};
-            record.FromJson(Engine::JsonReader(plain, what));
+            record.FromJson(Engine::JsonReader(item, path));
             out.push_back(std::move(record));
         }
         return out;

@@ -34,6 +34,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/io/GalleryPicker.h"
 #include "game/arena/CarTrace.h"
+#include "game/arena/MnArena.h"
 #include "game/arena/MnPhoton.h"
 
 namespace {
@@ -77,13 +78,14 @@ void PrintHelp() {
         "  --realtime         pace the virtual clock to wall time, also with --frames (so a headless\n"
         "                     arena run does not outrun the rooms server)\n"
         "  --seed S           seed the shared random engine (0 to 4294967295): one seed, one race\n"
-        "  --mode MODE        the race mode a race scene starts in: Career (default) or Endless\n"
+        "  --mode MODE        the race mode a race scene starts in: Career (default), Endless or\n"
+        "                     Arena (two players through the rooms server; prints the finish order)\n"
         "  --level N          the career level (an index of the level table) a race scene plays\n"
         "  --autoplay         a bot drives the race to its result, prints one 'race: ...' line and\n"
         "                     quits (exit 1 when the round does not start or end in time)\n"
         "  --rooms-server HOST:PORT  the rooms server to play the arena on\n"
         "  --rooms-link LATENCY_MS,JITTER_MS,LOSS  simulate a bad network to the rooms server\n"
-        "                     (LOSS a chance from 0 to 1)\n"
+        "                     once connected (LOSS a chance from 0 to 1)\n"
         "  --trace-cars FILE  write every player car's place 10 times a second: wall time, actor, x y z\n"
         "  --ca-bundle FILE   also trust the CA in FILE (PEM) for web requests, such as the local\n"
         "                     account server's; certificate checks stay on\n"
@@ -160,8 +162,8 @@ bool Parse(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value("--mode");
             if (!v) return exitCode = 2, false;
             o.mode = v;
-            if (o.mode != "Career" && o.mode != "Endless") {
-                std::fprintf(stderr, "roadvex: --mode wants Career or Endless, got '%s'\n", v);
+            if (o.mode != "Career" && o.mode != "Endless" && o.mode != "Arena") {
+                std::fprintf(stderr, "roadvex: --mode wants Career, Endless or Arena, got '%s'\n", v);
                 return exitCode = 2, false;
             }
         } else if (a == "--level") {
@@ -356,6 +358,11 @@ int main(int argc, char** argv) {
     Engine::Runtime::Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("roadvex: %d frames, %.2f s simulated, %.2f s wall\n", frames, Engine::Time::unscaledTime(), wall);
+    if (opt.mode == "Arena" && !Game::MnArena::finishOrder.empty()) {
+        std::string order;
+        for (int actor : Game::MnArena::finishOrder) order += (order.empty() ? "" : ",") + std::to_string(actor);
+        std::printf("roadvex: arena finish order %s\n", order.c_str());
+    }
     int rc = 0;
     if (opt.autoplay) {
         const auto& result = Content::Autoplay::Result();

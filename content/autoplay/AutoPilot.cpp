@@ -75,24 +75,24 @@ public:
     }
 
 private:
-    // Free road ahead in a lane: the nearest car in it ahead of us, oncoming ones counted at
-    // their closing distance.
-    static float GapIn(int lane, const Vector3& me, float mySpeed) {
+    // Free road ahead in each lane: the nearest car in it ahead of us, oncoming ones counted at
+    // their closing distance. One pass over the traffic for all four lanes.
+    static std::array<float, 4> Gaps(const Vector3& me, float mySpeed) {
+        std::array<float, 4> gaps{1000, 1000, 1000, 1000};
         auto* spawner = Game::TrafficSpawner::Find();
-        float gap = 1000;
-        if (!spawner) return gap;
+        if (!spawner) return gaps;
         for (auto& car : spawner->spawnedVehicles) {
             if (!car || !car->gameObject()->activeInHierarchy()) continue;
             Vector3 p = car->transform()->position();
-            if (std::fabs(p.x - kLaneX[lane]) > 0.45f) continue;
             float dz = p.z - me.z;
             if (dz < -1.3f) continue;
             bool oncoming = car->transform()->forward().z < 0;
             float d = dz - 1.2f;
             if (oncoming) d -= std::max(0.0f, mySpeed) * 1.5f;
-            gap = std::min(gap, d);
+            for (int lane = 0; lane < 4; ++lane)
+                if (std::fabs(p.x - kLaneX[lane]) <= 0.45f) gaps[lane] = std::min(gaps[lane], d);
         }
-        return gap;
+        return gaps;
     }
 
     void Drive(Game::MnArena& arena) {
@@ -115,16 +115,17 @@ private:
         float best = -1e9f;
         int pick = targetLane;
         bool changing = std::fabs(me.x - kLaneX[targetLane]) > 0.08f;
+        const auto gaps = Gaps(me, v);
         for (int l = 0; l < 4; ++l) {
             if (std::abs(l - current) > 1) continue;
-            float gap = GapIn(l, me, v);
+            float gap = gaps[l];
             // Oncoming traffic appears 22 units ahead at any moment: only a way out of a box.
-            if (l < 2 && (gap < 1000 || GapIn(current, me, v) > 3)) continue;
+            if (l < 2 && (gap < 1000 || gaps[current] > 3)) continue;
             float score = gap + (l == targetLane ? 3.0f : 0.0f) + (l >= 2 ? 10.0f : 0.0f);
             if (score > best) best = score, pick = l;
         }
         if (!changing) targetLane = pick;
-        float gapHere = std::min(GapIn(current, me, v), GapIn(targetLane, me, v));
+        float gapHere = std::min(gaps[current], gaps[targetLane]);
         float dx = kLaneX[targetLane] - me.x;
         input->SetHorizontal(std::clamp(dx * 4.0f - avatar->racingBody->velocity.x * 0.6f, -1.0f, 1.0f));
         // Boxed in: brake and wait for a gap.

@@ -33,6 +33,7 @@
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
 #include "game/core/ColliderCounter.h"
+#include "game/core/MsnEventPlain.h"
 #include "game/core/EventCall.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnLoader.h"
@@ -440,6 +441,8 @@ void BuildHighway(bool night) {
     // start, the menu's hand-over) go nowhere even in debug mode.
     auto* settings = dynamic_cast<Utilities::SettingsManager*>(Utilities::SettingsManager::Find());
     BuildDebugPanel(settings && settings->settings() && settings->settings()->DebugLog);
+    // The scene's own loader: its arrival lets the rooms messages held over the load through.
+    BuildLoader();
 
     ActivationBatch batch;  // wired before anything wakes: the views need their ids
     auto* managers = GameObject::Create("Managers");
@@ -522,8 +525,22 @@ void BuildHighway(bool night) {
     outer->transform()->SetLocalEulerAngles(Vector3(11, 0, 0));
     auto* camGo = Node("Main Camera", nullptr, Vector3(0.35f, 0.6f, -1.8f));
     camGo->transform()->SetLocalEulerAngles(Vector3(10, 0, 0));
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
+    // The rig hangs "Main Camera"; the shake moves a child of it, so neither undoes the other.
+    auto* lens = Node("CamShake", camGo->transform(), Vector3());
+    lens->SetTag("MainCamera");
+    auto* cam = lens->AddComponent<Camera>();
+    auto* shake = lens->AddComponent<Game::CamShakeRandom>();
+    shake->posMult = Vector3(0.012f, 0.012f, 0.006f);
+    shake->rotMult = Vector3(0.6f, 0.6f, 0.4f);
+    shake->lerp = 4;
+    shake->SetEnabled(false);  // a collision starts it
+    auto* onShake = lens->AddComponent<Game::MsnEventPlain>();
+    onShake->eventType = "Effect";
+    onShake->subType = "Shake";
+    Ref<Game::CamShakeRandom> shakeRef(shake);
+    onShake->onCall.AddListener([shakeRef] {
+        if (shakeRef) shakeRef->ShakeTime(0.25f);
+    });
     cam->nearClipPlane = 0.01f;
     cam->farClipPlane = 400;
     cam->fieldOfView = 60;
@@ -576,7 +593,7 @@ class RaceBootStarter : public Component {
 public:
     static inline RaceBoot boot;
     void Start() override {
-        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(1);
+        if (auto* photon = Game::MnPhoton::ins()) photon->SetMaxPlayer(boot.mode == "Arena" ? 2 : 1);
         auto* assets = Game::MnAssets::ins();
         std::string scene = boot.scene;
         std::string dayTime = scene.size() > 7 ? scene.substr(7) : "Day";

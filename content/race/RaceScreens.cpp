@@ -4,11 +4,16 @@
 #include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/FillMeter.h"
 #include "game/core/MnLoader.h"
 #include "game/frontend/UIHelper.h"
+#include "game/core/TweenHelper.h"
+#include "game/frontend/SettingsMenu.h"
 #include "game/race/MnUiControl.h"
+#include "game/race/RaceProgressBar.h"
 #include "game/race/MnUiScore.h"
 #include "game/race/UIGame.h"
 #include "utilities/ui/UIBase.h"
@@ -28,6 +33,34 @@ Ref<Text> Plain(const std::string& name, GameObject* parent, const std::string& 
 
 void OnClick(Utilities::UI::UIElement* button, std::function<void()> fn) { button->clickEvent.AddListener(std::move(fn)); }
 
+// Start to finish along 500 units, sliding in under the top panel when the mission has a finish.
+void BuildProgressBar(GameObject* canvas, Game::MnUiControl& ui) {
+    auto* panel = UIKit::Node("pnl_Control_Progress", canvas, {0, 420}, {560, 40});
+    auto* slide = panel->AddComponent<UI::TweenPosition>();
+    slide->from = {0, 420, 0};
+    slide->to = {0, 250, 0};
+    slide->duration = 0.4f;
+    auto* tween = panel->AddComponent<Game::TweenHelper>();
+    tween->uiTweener.Reset(slide);
+    tween->SetEnabled(false);
+    ui.checkpointTween.Reset(tween);
+    auto* bar = UIKit::Node("img_Control_Bar", panel, {-250, 0}, {8, 8});
+    auto* line = UIKit::Node("img_Control_BarLine", bar, {250, 0}, {500, 6});
+    UIKit::Panel(line, UIKit::Colors::panelLight);
+    auto marker = [](const char* name, Color color, Vector2 size) {
+        return Prefab{name, [color, size](GameObject& root) {
+                          UI::RectOf(&root)->sizeDelta = size;
+                          UIKit::Panel(&root, color);
+                      }};
+    };
+    auto* progress = bar->AddComponent<Game::CheckPointsUI>();
+    progress->car = marker("img_Control_CarMarker", Color::white(), {14, 22});
+    progress->flag = marker("img_Control_Flag", Color(0.98f, 0.49f, 0.13f, 1), {6, 26});
+    auto* police = bar->AddComponent<Game::PoliceCarUI>();
+    police->markerTemplate = marker("img_Control_PoliceMarker", Color(0.2f, 0.4f, 1, 1), {14, 22});
+    police->tempPos = {0, -12, 0};
+}
+
 void BuildControls(GameObject* canvas) {
     auto* ui = canvas->AddComponent<Game::MnUiControl>();
     auto* top = UIKit::Node("pnl_Control_Top", canvas, {0, 320}, {1280, 80});
@@ -44,6 +77,11 @@ void BuildControls(GameObject* canvas) {
     }
     auto* pause = UIKit::Button("btn_Control_Pause", canvas, "II", {590, 250}, {70, 70}, UIKit::Colors::panelLight);
     ui->pauseButton.Reset(pause->gameObject());
+    // The saved control and layout settings; nothing of it shows in this screen yet.
+    auto* settings = UIKit::Node("pnl_Control_Settings", canvas, {0, 0}, {10, 10});
+    ui->settingsMenu.Reset(settings->AddComponent<Game::SettingsMenu>());
+    settings->SetActive(false);
+    BuildProgressBar(canvas, *ui);
     Ref<Game::MnUiControl> uiRef(ui);
     OnClick(pause, [uiRef] {
         if (uiRef) uiRef->PauseButton();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/store/StorePopup.h"
+#include "content/social/SocialScene.h"
 #include "content/scenes/CareerLevels.h"
 #include "content/scenes/CoreSceneParts.h"
 #include "content/scenes/ServiceObjects.h"
@@ -153,6 +154,7 @@ void BuildMain(Game::MnUiMain* m, GameObject* canvas) {
     m->playNowButton = other->gameObject();
     m->offerButtons.push_back(Obj(Btn("btn_Main_Offers", main, "Offers", {470, -180}, {180, 48}, [] { UIHelper::OfferMenu(); }, Colors::ok)
                                       ->gameObject()));
+    BuildSocialBar(main, {0, -240}, true);  // friends, news and scores of the account service
 }
 
 GameObject* ModeCard(GameObject* parent, const std::string& mode, const std::string& hintKey, float x, std::function<void()> next) {

@@ -67,7 +67,7 @@ void BuildUser(GameObject* canvas) {
 
     // The picker lies over the information page.
     auto* avatar = Page("User_Avatar", card);
-    Kit::Panel(avatar, Kit::Colors::panel);
+    Kit::Panel(avatar, Kit::Colors::panel, "");  // solid: it covers the information page
     Kit::Label("txt_AvatarTitle", avatar, "Choose an avatar", 26, {0, 200}, {500, 40});
     auto* view = Kit::Node("scroll_User_PhotoView", avatar, {0, 20}, {720, 280});
     view->AddComponent<UI::RectMask>();
@@ -77,6 +77,7 @@ void BuildUser(GameObject* canvas) {
     grid->spacing = {16, 16};
     grid->constraint = UI::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::UpperCenter;
     auto* scroll = view->AddComponent<UI::ScrollRect>();
     scroll->content = Ref<UI::RectTransform>(UI::RectOf(tiles));
     scroll->horizontal = false;
@@ -115,7 +116,7 @@ void FriendRow(GameObject& root, bool request) {
         Kit::Panel(online, Kit::Colors::ok, "Pill");
         online->SetActive(false);
     }
-    Button("BtnProfile", &root, "Profile", {110, 0}, {130, 44});
+    Button("BtnProfile", &root, "Profile", request ? Vector2{110, 0} : Vector2{170, 0}, {130, 44});
     if (request) Button("BtnAccept", &root, "Accept", {245, 0}, {120, 44});
     Button("BtnDelete", &root, request ? "Ignore" : "Remove", request ? Vector2{360, 0} : Vector2{300, 0}, {110, 44});
 }
@@ -207,7 +208,8 @@ void BuildScoreBoard(GameObject* canvas) {
     scroll->content = Ref<UI::RectTransform>(UI::RectOf(main));
     scroll->horizontal = false;
 
-    auto* header = Kit::Node("ScoreBoard_Header", main, {0, -50}, {880, 90});
+    // Places in the content, whose middle is its origin and whose top is at +380.
+    auto* header = Kit::Node("ScoreBoard_Header", main, {0, 330}, {880, 90});
     Kit::Panel(header, Kit::Colors::panelLight, "RoundedSmall");
     Picture("img_ScoreBoard_User", header, {-390, 0}, {72, 72});
     Kit::Label("txt_ScoreBoard_PlaceCaption", header, "My place", 18, {-280, 20}, {140, 28}, TextAnchor::MiddleLeft, Kit::Colors::muted);
@@ -220,7 +222,7 @@ void BuildScoreBoard(GameObject* canvas) {
     Kit::Toggle("tgl_ScoreBoard_Source", header, "All players", {200, 0}, true);
     Kit::Dropdown("drop_ScoreBoard_Period", header, {}, {360, 0}, 160);
 
-    auto* box = Kit::Node("box_ScoreBoard", main, {0, -215}, {880, 210});
+    auto* box = Kit::Node("box_ScoreBoard", main, {0, 165}, {880, 210});
     // Second place on the left, first in the middle and raised, third on the right.
     const Vector2 places[3] = {{0, 10}, {-295, -5}, {295, -5}};
     for (int i = 0; i < 3; ++i) {
@@ -232,10 +234,10 @@ void BuildScoreBoard(GameObject* canvas) {
     box->SetActive(false);
 
     SocialKit::RowTemplate("item_ScoreBoard", main, [](GameObject& root) { ScoreSlot(root, true); });
-    auto* list = ScrollList("scroll_ScoreBoard", "content_ScoreBoard", main, {0, -540}, {860, 420});
+    auto* list = ScrollList("scroll_ScoreBoard", "content_ScoreBoard", main, {0, -160}, {860, 420});
     list->transform()->parent()->gameObject()->SetActive(false);
-    Notice("loading_ScoreBoard", main, "Loading...", {0, -215}, false);
-    Notice("lbl_ScoreBoard_NoData", main, "No scores yet.", {0, -215}, false);
+    Notice("loading_ScoreBoard", main, "Loading...", {0, 165}, false);
+    Notice("lbl_ScoreBoard_NoData", main, "No scores yet.", {0, 165}, false);
 }
 } // namespace
 

@@ -41,34 +41,6 @@ Ref<Engine::UI::TextGraphic> Field(const std::string& name, GameObject* parent, 
     return Ref<Engine::UI::TextGraphic>(Kit::PlainLabel(name, parent, "", 15, {50, y}, {190, 18}, Engine::UI::TextAnchor::MiddleLeft));
 }
 
-void BuildGlobalBar(GameObject* canvas) {
-    auto* bar = Kit::Node("SocialGlobal", canvas, {0, 320}, {1240, 60});
-    Kit::Panel(bar, Kit::Colors::panel);
-    auto* global = bar->AddComponent<SocialGlobal>();
-    global->deviceId = R(Kit::Input("deviceId", bar, "device id", {-470, 0}, 260));
-    struct Entry {
-        const char* name;
-        const char* caption;
-        void (SocialGlobal::*action)();
-    };
-    Entry entries[] = {{"btn_Global_Login", "Sign in", &SocialGlobal::Login},
-                       {"btn_Global_LogOut", "Sign out", &SocialGlobal::LogOut},
-                       {"btn_Global_RegisterLogin", "Account", &SocialGlobal::BtnRegisterLogin},
-                       {"btn_Global_Friends", "Friends", &SocialGlobal::BtnFriends},
-                       {"btn_Global_Notifications", "News", &SocialGlobal::BtnNotifications},
-                       {"btn_Global_ScoreBoard", "Scores", &SocialGlobal::BtnScoreBoard}};
-    float x = -250;
-    Ref<SocialGlobal> ref(global);
-    for (auto& e : entries) {
-        auto* b = SocialOverlays::Button(e.name, bar, e.caption, {x, 0}, {140, 44});
-        auto action = e.action;
-        b->onClick.AddListener(global, [ref, action] {
-            if (ref) ((*ref).*action)();
-        });
-        x += 150;
-    }
-}
-
 void BuildAuthPanel(GameObject* canvas) {
     auto* panel = Kit::Node("SocialApiAuth", canvas, {kColumns[0], -40}, {kColumnWidth, 560});
     Kit::Panel(panel, Kit::Colors::panel);
@@ -241,13 +213,45 @@ void BuildScorePanel(GameObject* canvas) {
 }
 } // namespace
 
+GameObject* BuildSocialBar(GameObject* parent, Vector2 pos, bool compact) {
+    auto* bar = Kit::Node("SocialGlobal", parent, pos, compact ? Vector2{580, 48} : Vector2{1240, 60});
+    if (!compact) Kit::Panel(bar, Kit::Colors::panel);
+    auto* global = bar->AddComponent<SocialGlobal>();
+    if (!compact) global->deviceId = R(Kit::Input("deviceId", bar, "device id", {-470, 0}, 260));
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (SocialGlobal::*action)();
+        bool compact;
+    };
+    const Entry entries[] = {{"btn_Global_Login", "Sign in", &SocialGlobal::Login, false},
+                             {"btn_Global_LogOut", "Sign out", &SocialGlobal::LogOut, false},
+                             {"btn_Global_RegisterLogin", "Account", &SocialGlobal::BtnRegisterLogin, true},
+                             {"btn_Global_Friends", "Friends", &SocialGlobal::BtnFriends, true},
+                             {"btn_Global_Notifications", "News", &SocialGlobal::BtnNotifications, true},
+                             {"btn_Global_ScoreBoard", "Scores", &SocialGlobal::BtnScoreBoard, true}};
+    float x = compact ? -217.5f : -250, step = compact ? 145.0f : 150.0f;
+    Vector2 size = compact ? Vector2{130, 44} : Vector2{140, 44};
+    Ref<SocialGlobal> ref(global);
+    for (auto& e : entries) {
+        if (compact && !e.compact) continue;
+        auto* b = SocialOverlays::Button(e.name, bar, e.caption, {x, 0}, size);
+        auto action = e.action;
+        b->onClick.AddListener(global, [ref, action] {
+            if (ref) ((*ref).*action)();
+        });
+        x += step;
+    }
+    return bar;
+}
+
 void RegisterSocialScene() {
     SocialOverlays::Install();
     SceneManager::RegisterScene(kSocial, "Social", [](Scene&) {
         VarnuSocial::ins();  // the facade first: it survives loads and owns the overlays
         auto* canvas = Kit::Canvas("Social Canvas");
         Kit::Panel(Kit::Node("Background", canvas, {0, 0}, {1280, 720}), Kit::Colors::background, "");
-        BuildGlobalBar(canvas);
+        BuildSocialBar(canvas, {0, 320}, false);
         BuildAuthPanel(canvas);
         BuildFriendshipPanel(canvas);
         auto* middle = Kit::Node("SocialApiNotifications", canvas, {kColumns[2], -40}, {kColumnWidth, 560});

@@ -252,7 +252,9 @@ bool PrefsStore::Save() {
         for (auto& [k, v] : secure) secure_[k] = v;
     }
     if (problem_) {
-        Debug::LogError("Preference store " + file_.string() + " not saved: " + *problem_);
+        // Said once: the start already said why, and every setting change would say it again.
+        if (!refusalLogged_) Debug::LogError("Preference store " + file_.string() + " not saved: " + *problem_);
+        refusalLogged_ = true;
         return false;
     }
     std::string why;

@@ -82,6 +82,7 @@ private:
     bool loaded_ = false;
     bool currentIsGood_ = false;  // the file on disk is one this store read or wrote
     bool flushToDisk_ = true;
+    bool refusalLogged_ = false;  // a refused save is logged once per store
 };
 
 } // namespace Engine

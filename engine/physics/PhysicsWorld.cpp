@@ -33,6 +33,46 @@ bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y =
 btRigidBody* AsBody(btCollisionObject* o) { return o ? btRigidBody::upcast(o) : nullptr; }
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// Changes whenever the transform or any parent above it is posed, scaled or reparented, so a
+// pose that nobody touched is not read back through the whole hierarchy every step.
+uint64_t ChainKey(const Transform* t) {
+    uint64_t h = 1469598103934665603ull;
+    for (; t; t = t->parent()) {
+        h = (h ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+        h = (h ^ t->poseVersion()) * 1099511628211ull;
+    }
+    return h;
+}
+
+// World matrices and rotations of the parents met in one pass over the world, worked out as the
+// transform itself does, so the results are the same to the bit. Sensors riding on a car share
+// its matrix instead of each walking the hierarchy again.
+class ParentPoses {
+public:
+    Vector3 Position(const Transform* t) {
+        const Transform* p = t->parent();
+        return p ? Of(p).first.MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+    }
+    Quaternion Rotation(const Transform* t) {
+        const Transform* p = t->parent();
+        return p ? Of(p).second * t->localRotation() : t->localRotation();
+    }
+    Vector3 TransformPoint(const Transform* t, const Vector3& local) {
+        Matrix4x4 own = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const Transform* p = t->parent();
+        return (p ? Of(p).first * own : own).MultiplyPoint3x4(local);
+    }
+    void Clear() { seen_.clear(); }
+
+private:
+    const std::pair<Matrix4x4, Quaternion>& Of(const Transform* p) {
+        auto [it, fresh] = seen_.try_emplace(p);
+        if (fresh) it->second = {p->localToWorldMatrix(), p->rotation()};
+        return it->second;
+    }
+    std::unordered_map<const Transform*, std::pair<Matrix4x4, Quaternion>> seen_;
+};
+
 PhysicsWorld::Entry* EntryOf(const btCollisionObject* o) { return o ? static_cast<PhysicsWorld::Entry*>(o->getUserPointer()) : nullptr; }
 
 // Pairs that could never push each other nor raise a notice are dropped before the narrow phase:
@@ -188,7 +228,9 @@ PhysicsWorld::PhysicsWorld() {
     layerMask.fill(0xFFFFFFFFu);
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
@@ -233,10 +275,15 @@ void PhysicsWorld::Extract(Entry& e) {
     if (e.object && e.object->getBroadphaseHandle()) world_->removeCollisionObject(e.object.get());
 }
 
-static Rigidbody* FindOwnerIn(const Collider* c, const std::unordered_map<const Rigidbody*, std::unique_ptr<PhysicsWorld::Entry>>& bodies) {
-    for (Transform* t = c->transform(); t; t = t->parent())
-        for (auto* rb : t->gameObject()->GetComponents<Rigidbody>())
-            if (bodies.count(rb)) return rb;
+// Only objects that carry a body in the world are searched: most of a collider's parents
+// have none, and this runs for every collider whenever a body comes or goes.
+Rigidbody* PhysicsWorld::OwnerOf(const Collider* c) const {
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        if (!bodyObjects_.count(go)) continue;
+        for (auto& comp : go->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && bodies_.count(rb)) return rb;
+    }
     return nullptr;
 }
 
@@ -287,9 +334,10 @@ void PhysicsWorld::BuildBody(Entry& e) {
     Quaternion rot = tf->rotation();
     Quaternion inv = Quaternion::Inverse(rot);
     auto compound = std::make_unique<btCompoundShape>();
+    auto isBelow = [tf](const Collider* c) { return c->transform()->IsChildOf(tf); };
     for (auto& ref : allColliders_) {
         Collider* c = ref.Get();
-        if (!c || c->isTrigger() || FindOwnerIn(c, bodies_) != rb) continue;
+        if (!c || c->isTrigger() || !isBelow(c) || OwnerOf(c) != rb) continue;
         if (lones_.count(c)) RemoveLone(c);  // it joins the body now
         Transform* ct = c->transform();
         auto shape = MakeShape(c, ct->lossyScale());
@@ -338,13 +386,14 @@ void PhysicsWorld::BuildBody(Entry& e) {
     e.trigger = false;
     e.lastPos = pos;
     e.lastRot = rot;
+    e.poseKey = 0;
     Insert(e);
     ApplySleepThreshold(rb);
 }
 
 void PhysicsWorld::BuildLone(Entry& e, Collider* c) {
     Transform* tf = c->transform();
-    Rigidbody* owner = FindOwnerIn(c, bodies_);
+    Rigidbody* owner = OwnerOf(c);
     e.shape = MakeShape(c, tf->lossyScale());
     auto obj = std::make_unique<btCollisionObject>();
     obj->setCollisionShape(e.shape.get());
@@ -374,7 +423,7 @@ void PhysicsWorld::BuildLone(Entry& e, Collider* c) {
 
 // A solid collider under a body joins the body; anything else stands alone.
 void PhysicsWorld::Place(Collider* c) {
-    Rigidbody* rb = FindOwnerIn(c, bodies_);
+    Rigidbody* rb = OwnerOf(c);
     if (rb && !c->isTrigger()) {
         BuildBody(*bodies_[rb]);
         return;
@@ -429,7 +478,7 @@ void PhysicsWorld::ReassignColliders() {
     for (auto& ref : allColliders_) {
         Collider* c = ref.Get();
         if (!c) continue;
-        Rigidbody* want = FindOwnerIn(c, bodies_);
+        Rigidbody* want = OwnerOf(c);
         auto it = colliderOwner_.find(c);
         Entry* e = it == colliderOwner_.end() ? nullptr : it->second;
         bool ok = e && (e->collider ? (e->owner == want && (c->isTrigger() || !want)) : (e->body.Raw() == want));
@@ -448,7 +497,7 @@ void PhysicsWorld::ReassignColliders() {
         }
     }
     for (Collider* c : stale) {
-        Rigidbody* rb = FindOwnerIn(c, bodies_);
+        Rigidbody* rb = OwnerOf(c);
         if (rb && !c->isTrigger()) {
             Entry* e = bodies_[rb].get();
             if (std::find(rebuild.begin(), rebuild.end(), e) == rebuild.end()) rebuild.push_back(e);
@@ -467,6 +516,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     e->body = Ref<Rigidbody>(rb);
     Entry* raw = e.get();
     bodies_[rb] = std::move(e);
+    ++bodyObjects_[rb->gameObject()];
     BuildBody(*raw);
     ReassignColliders();
 }
@@ -476,6 +526,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (it == bodies_.end()) return;
     auto e = std::move(it->second);
     bodies_.erase(it);
+    if (auto o = bodyObjects_.find(rb->gameObject()); o != bodyObjects_.end() && --o->second <= 0) bodyObjects_.erase(o);
     Extract(*e);
     for (auto& c : e->children)
         if (auto o = colliderOwner_.find(c.Raw()); o != colliderOwner_.end() && o->second == e.get()) colliderOwner_.erase(o);
@@ -552,20 +603,24 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         e.layer = layer;
         Insert(e);
     };
+    ParentPoses poses;
     for (auto& [rb, ep] : bodies_) {
         Entry& e = *ep;
         Transform* tf = e.transform.Get();
         auto* body = AsBody(e.object.get());
         if (!tf || !body) continue;
         checkLayer(e, tf);
-        Vector3 p = tf->position();
-        Quaternion r = tf->rotation();
-        if (!Same(p, e.lastPos) || !Same(r, e.lastRot)) {
-            btTransform t(ToBt(r), ToBt(p));
-            body->setWorldTransform(t);
-            body->setInterpolationWorldTransform(t);
-            e.lastPos = p;
-            e.lastRot = r;
+        if (uint64_t key = ChainKey(tf); key != e.poseKey) {
+            e.poseKey = key;
+            Vector3 p = poses.Position(tf);
+            Quaternion r = poses.Rotation(tf);
+            if (!Same(p, e.lastPos) || !Same(r, e.lastRot)) {
+                btTransform t(ToBt(r), ToBt(p));
+                body->setWorldTransform(t);
+                body->setInterpolationWorldTransform(t);
+                e.lastPos = p;
+                e.lastRot = r;
+            }
         }
         if (applyMoves && e.dynamic) {
             uint32_t k = rb->constraints() & FreezePosition;
@@ -592,6 +647,8 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
                 tf->SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
                 e.lastPos = tf->position();
                 e.lastRot = tf->rotation();
+                e.poseKey = ChainKey(tf);
+                poses.Clear();  // something below may hang from it
             }
         }
     }
@@ -601,13 +658,13 @@ void PhysicsWorld::SyncFromTransforms(bool applyMoves) {
         Collider* col = e.collider.Get();
         if (!tf || !col) continue;
         checkLayer(e, tf);
-        Vector3 p = tf->position();
-        Quaternion r = tf->rotation();
-        if (Same(p, e.lastPos) && Same(r, e.lastRot)) continue;
-        e.object->setWorldTransform(btTransform(ToBt(r), ToBt(tf->TransformPoint(col->center()))));
+        uint64_t key = ChainKey(tf);
+        if (key == e.poseKey) continue;
+        e.poseKey = key;
+        btTransform t(ToBt(poses.Rotation(tf)), ToBt(poses.TransformPoint(tf, col->center())));
+        if (t == e.object->getWorldTransform()) continue;
+        e.object->setWorldTransform(t);
         e.aabbDirty = true;
-        e.lastPos = p;
-        e.lastRot = r;
     }
 }
 
@@ -622,6 +679,7 @@ void PhysicsWorld::SyncToTransforms() {
         tf->SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
         e.lastPos = tf->position();
         e.lastRot = tf->rotation();
+        e.poseKey = ChainKey(tf);
     }
 }
 

@@ -22,6 +22,7 @@ class Collider;
 class Rigidbody;
 class Transform;
 class Component;
+class GameObject;
 struct Ray;
 
 class PhysicsWorld {
@@ -82,6 +83,7 @@ public:
         Quaternion lastRot;
         bool pendingMove = false, pendingTurn = false;
         bool aabbDirty = false;  // a fixed collider moved since the broadphase last saw it
+        uint64_t poseKey = 0;    // the transform chain as lastPos and lastRot were read from it
         Vector3 movePos;
         Quaternion moveRot;
         Collider* ColliderAt(int childIndex) const;
@@ -101,6 +103,7 @@ private:
     void CollectContacts();
     void RaiseExitsFor(const Collider* c);
     void RemoveLone(Collider* c);
+    Rigidbody* OwnerOf(const Collider* c) const;  // the nearest body in the world at or above c
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -113,6 +116,7 @@ private:
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> lones_;
     std::unordered_map<const Collider*, Entry*> colliderOwner_;  // collider -> the entry holding it
     std::vector<Ref<Collider>> allColliders_;
+    std::unordered_map<const GameObject*, int> bodyObjects_;  // objects carrying a body in bodies_, by count
 
     // Touching pairs from the last step, keyed by collider; the older collider (lower instance
     // id) first, so a pair's sides and the order of its notices never depend on addresses.

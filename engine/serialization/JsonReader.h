@@ -25,33 +25,47 @@ concept JsonReadable = requires(T& t, const JsonReader& r) { t.FromJson(r); };
 class JsonReader {
 public:
     // `path` names the record in log lines ("Player", "Player.Store").
-    JsonReader(const nlohmann::json& object, std::string path) : object_(object), path_(std::move(path)) {}
+    JsonReader(const nlohmann::json& object, std::string path) : plain_(&object), path_(std::move(path)) {}
+    // Replies kept in the sender's member order are read where they lie, without a sorted copy.
+    JsonReader(const nlohmann::ordered_json& object, std::string path) : ordered_(&object), path_(std::move(path)) {}
 
-    bool Has(std::string_view key) const { return object_.is_object() && object_.contains(key); }
-    const nlohmann::json& Object() const { return object_; }
+    bool Has(std::string_view key) const { return plain_ ? HasIn(*plain_, key) : HasIn(*ordered_, key); }
+    // The object being read; a reader over an ordered object gives null.
+    const nlohmann::json& Object() const;
 
     template <class T>
     void Get(std::string_view key, T& member) const {
-        if (!object_.is_object()) return;
-        auto it = object_.find(key);
-        if (it == object_.end()) return;
-        if (!Convert(*it, member, key)) WrongType(key, ExpectedName<T>());
+        if (plain_) GetFrom(*plain_, key, member);
+        else GetFrom(*ordered_, key, member);
     }
 
 private:
-    static bool Convert(const nlohmann::json& v, bool& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, int32_t& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, int64_t& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, uint8_t& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, float& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, double& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, std::string& out, std::string_view);
-    static bool Convert(const nlohmann::json& v, DateTime& out, std::string_view);
-    // Base64 text; null is "no bytes".
-    static bool Convert(const nlohmann::json& v, std::optional<std::vector<uint8_t>>& out, std::string_view);
+    template <class J>
+    static bool HasIn(const J& object, std::string_view key) {
+        return object.is_object() && object.find(key) != object.end();
+    }
+    template <class J, class T>
+    void GetFrom(const J& object, std::string_view key, T& member) const {
+        if (!object.is_object()) return;
+        auto it = object.find(key);
+        if (it == object.end()) return;
+        if (!Convert(*it, member, key)) WrongType(key, ExpectedName<T>());
+    }
 
-    template <class T>
-    bool Convert(const nlohmann::json& v, std::optional<T>& out, std::string_view key) const {
+    // Defined for both JSON types in JsonReader.cpp.
+    template <class J> static bool Convert(const J& v, bool& out, std::string_view);
+    template <class J> static bool Convert(const J& v, int32_t& out, std::string_view);
+    template <class J> static bool Convert(const J& v, int64_t& out, std::string_view);
+    template <class J> static bool Convert(const J& v, uint8_t& out, std::string_view);
+    template <class J> static bool Convert(const J& v, float& out, std::string_view);
+    template <class J> static bool Convert(const J& v, double& out, std::string_view);
+    template <class J> static bool Convert(const J& v, std::string& out, std::string_view);
+    template <class J> static bool Convert(const J& v, DateTime& out, std::string_view);
+    // Base64 text; null is "no bytes".
+    template <class J> static bool Convert(const J& v, std::optional<std::vector<uint8_t>>& out, std::string_view);
+
+    template <class J, class T>
+    bool Convert(const J& v, std::optional<T>& out, std::string_view key) const {
         if (v.is_null()) {
             out.reset();
             return true;
@@ -62,8 +76,8 @@ private:
         return true;
     }
 
-    template <class T>
-    bool Convert(const nlohmann::json& v, std::vector<T>& out, std::string_view key) const {
+    template <class J, class T>
+    bool Convert(const J& v, std::vector<T>& out, std::string_view key) const {
         if (v.is_null()) return true;  // no list: keep the default
         if (!v.is_array()) return false;
         std::vector<T> items;
@@ -78,8 +92,8 @@ private:
     }
 
     // Maps keyed by whole numbers are JSON objects with the numbers as member names.
-    template <class V>
-    bool Convert(const nlohmann::json& v, std::map<int32_t, V>& out, std::string_view key) const {
+    template <class J, class V>
+    bool Convert(const J& v, std::map<int32_t, V>& out, std::string_view key) const {
         if (v.is_null()) return true;
         if (!v.is_object()) return false;
         std::map<int32_t, V> items;
@@ -95,8 +109,8 @@ private:
         return true;
     }
 
-    template <JsonReadable T>
-    bool Convert(const nlohmann::json& v, T& out, std::string_view key) const {
+    template <class J, JsonReadable T>
+    bool Convert(const J& v, T& out, std::string_view key) const {
         if (v.is_null()) return true;  // "no record": the member keeps its default record
         if (!v.is_object()) return false;
         out.FromJson(JsonReader(v, path_ + "." + std::string(key)));
@@ -116,7 +130,8 @@ private:
     }
     void WrongType(std::string_view key, const char* expected) const;
 
-    const nlohmann::json& object_;
+    const nlohmann::json* plain_ = nullptr;
+    const nlohmann::ordered_json* ordered_ = nullptr;
     std::string path_;
 };
 

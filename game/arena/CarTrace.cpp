@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/arena/MnArena.h"
+#include "game/arena/MnRoom.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/core/TransformExtensions.h"
 
@@ -17,6 +18,10 @@ double WallSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
+void Mark(const char* event) {
+    std::printf("arena: %s at %.4f\n", event, WallSeconds());
+    std::fflush(stdout);
+}
 } // namespace
 
 bool CarTrace::Start(const std::string& path) {
@@ -28,11 +33,22 @@ bool CarTrace::Start(const std::string& path) {
         return false;
     }
     auto next = std::make_shared<double>(0);
-    Engine::Runtime::AddHook(Engine::HookPhase::FrameEnd, [file, next] {
+    auto heardRoom = std::make_shared<Engine::Ref<MnRoom>>();
+    auto heardArena = std::make_shared<Engine::Ref<MnArena>>();
+    Engine::Runtime::AddHook(Engine::HookPhase::FrameEnd, [file, next, heardRoom, heardArena] {
+        // The round's start and end by wall clock, as they reach this client, to line up two runs.
+        if (auto* room = MnRoom::Find(); room && room != heardRoom->Get()) {
+            heardRoom->Reset(room);
+            room->OnSyncStart.AddListener(room, [] { Mark("synchronised start"); });
+        }
+        auto* arena = MnArena::Find();
+        if (arena && arena != heardArena->Get()) {
+            heardArena->Reset(arena);
+            arena->OnRoundEnded.AddListener(arena, [](bool) { Mark("round ended"); });
+        }
         double now = WallSeconds();
         if (now < *next) return;
         *next = now + 0.1;
-        auto* arena = MnArena::ins();
         if (!arena) return;
         for (size_t actor = 1; actor < arena->onlineAvatars.size(); ++actor) {
             auto* avatar = arena->onlineAvatars[actor].Get();

@@ -1,6 +1,7 @@
 #include "game/arena/MnArena.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/rooms/RoomsClient.h"
 #include "game/arena/ArenaLog.h"
@@ -19,6 +20,11 @@ namespace Game {
 using Engine::Rooms::RoomsClient;
 
 namespace {
+const bool finishOrderReset = [] {
+    Engine::Runtime::AddResetHandler([] { MnArena::finishOrder.clear(); });
+    return true;
+}();
+
 // Every player's car is made from the catalogue's one car frame.
 Engine::GameObject* CreateBaseAvatar() {
     auto* assets = MnAssets::ins();
@@ -28,6 +34,7 @@ Engine::GameObject* CreateBaseAvatar() {
 } // namespace
 
 void MnArena::Awake() {
+    (void)finishOrderReset;
     // The handler of its own: the count-down's start never finds the event empty, and the
     // car's parts hear of it through the race hooks.
     OnRoundStarter.AddListener(this, [] { RaceHooks::ins().onRoundStarter(); });
@@ -153,6 +160,13 @@ void MnArena::RoundEnded(bool winner) {
     isAction = false;
     isFinished = true;
     isWinner = winner;
+    // Every slot of the round, the one whose player left too: the others finish behind a
+    // winner and ahead of a loser.
+    int me = myAvatar ? myAvatar->playerID : RoomsClient::Main().LocalActorNumber();  // the room may be gone
+    finishOrder.clear();
+    for (int actor = 1; actor < static_cast<int>(onlineAvatars.size()); ++actor)
+        if (actor != me) finishOrder.push_back(actor);
+    finishOrder.insert(winner ? finishOrder.begin() : finishOrder.end(), me);
     auto* photon = MnPhoton::ins();
     photon->DropPendingJoin();
     photon->LeaveRoom();

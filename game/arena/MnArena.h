@@ -25,6 +25,9 @@ public:
     Engine::Ref<OnlineAvatar> myAvatar;
     // By actor number; slot 0 stays empty. Sized at the lock.
     std::vector<Engine::Ref<OnlineAvatar>> onlineAvatars;
+    // Actor numbers as this client saw the last round of the run end, the winner first (read
+    // after the run, when no manager answers any more).
+    static inline std::vector<int> finishOrder;
     Engine::Action<> OnRoundStarter;
     Engine::Action<int> OnSpawnAvatar;
     Engine::Action<> OnSpawnMyAvatar;

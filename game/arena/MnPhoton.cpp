@@ -42,7 +42,7 @@ void MnPhoton::Awake() {
 }
 
 void MnPhoton::Start() {
-    PhotonInit();
+    if (!initialised_) PhotonInit();
     SetMaxPlayer(maxPlayers);
 }
 
@@ -67,12 +67,15 @@ void MnPhoton::PhotonInit() {
     }
     if (overrides.serverAddress) settings.serverAddress = *overrides.serverAddress;
     if (overrides.port) settings.port = *overrides.port;
-    if (overrides.link) settings.link = overrides.link;
+    // The simulated link goes bad once the game is connected: the server gives a handshake
+    // two seconds, which a lossy link would rarely finish in.
+    if (overrides.link) settings.link = Engine::Rooms::LinkConditions{};
     client.SetSettings(settings);
     client.SetSendRate(20);
     client.SetSerializationRate(10);
     updateInterval = 1.0f / static_cast<float>(client.SendRate());
     updateIntervalOnSerialize = 1.0f / static_cast<float>(client.SerializationRate());
+    initialised_ = true;
 }
 
 void MnPhoton::SetMaxPlayer(uint8_t value) {
@@ -90,6 +93,9 @@ void MnPhoton::SetMaxPlayer(uint8_t value) {
 void MnPhoton::Connect() {
     auto& client = RoomsClient::Main();
     if (client.IsConnected() || connecting_) return;
+    // Made and asked to connect in the same frame (a race started from the command line):
+    // the settings file and the command line's server come first.
+    if (!initialised_) PhotonInit();
     ArenaLog("Connect");
     connecting_ = client.ConnectUsingSettings(networkVersion);
 }
@@ -157,6 +163,7 @@ void MnPhoton::OnApplicationQuit() {
 
 void MnPhoton::OnConnectedToMaster() {
     connecting_ = false;
+    if (overrides.link) RoomsClient::Main().SetLinkConditions(*overrides.link);
     ArenaLog("OnConnectedToMasterOnline");
     OnConnectedToMasterOnline();
     if (pendingJoin_) {

@@ -68,6 +68,7 @@ public:
     void OnPlayerLeft(int actor) override;
 
 private:
+    bool initialised_ = false;
     bool connecting_ = false;
     std::optional<bool> pendingJoin_;  // create or join, made once connected
     Engine::Ref<MnArena> joiningArena_;

@@ -178,6 +178,10 @@ void OnlineAvatar::ApplyStream() {
     racingBody->brake = received_.brake;
     racingBody->velocity = received_.velocity;
     racingBody->nos = received_.nos;
+    // The driving model steps on from its body's velocity, so the body takes the owner's too:
+    // otherwise the copy drives at a speed of its own (a gear change held for as long as the
+    // stream keeps its throttle cut) and only the position smoothing pulls it along.
+    if (rigidBody && !rigidBody->isKinematic()) rigidBody->SetVelocity(received_.velocity);
 }
 
 } // namespace Game

@@ -1,10 +1,11 @@
 #include "game/race/CameraEffects.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -21,9 +22,22 @@ namespace Game {
 
 using Engine::Vector3;
 
+namespace {
+// The jitter draws from a stream of its own: a crash shake must not change which traffic the
+// shared engine lays next, or one seed would stop playing one race.
+Vector3 JitterInsideUnitSphere() {
+    static std::mt19937 engine(0x5eed5u);
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    for (;;) {
+        Vector3 v(d(engine), d(engine), d(engine));
+        if (v.sqrMagnitude() <= 1.0f) return v;
+    }
+}
+} // namespace
+
 void CamShakeRandom::Update() {
     curSpeed += (1 - curSpeed) * Engine::Mathf::Clamp01(MnTime::unscaledDeltaTime * lerp);
-    random = Engine::Random::insideUnitSphere();
+    random = JitterInsideUnitSphere();
     transform()->SetLocalPosition(Vector3::Scale(posMult, random) * curSpeed);
     transform()->SetLocalEulerAngles(Vector3::Scale(rotMult, random) * curSpeed);
 }
@@ -124,12 +138,28 @@ void FlareAngle::Awake() {
     if (flare) flare->brightness = 0;
 }
 
+namespace {
+// Every headlight on the road asks where the camera is: found once a frame.
+bool MainCameraPosition(Vector3& out) {
+    static int frame = -1;
+    static Engine::Ref<Engine::Camera> cam;
+    static Vector3 pos;
+    if (frame != Engine::Time::frameCount() || !cam) {
+        frame = Engine::Time::frameCount();
+        cam.Reset(Engine::Camera::main());
+        if (cam) pos = cam->transform()->position();
+    }
+    out = pos;
+    return static_cast<bool>(cam);
+}
+} // namespace
+
 void FlareAngle::CheckVisible() {
     if (!flare) return;
-    auto* cam = Engine::Camera::main();
+    Vector3 camPos;
     Vector3 d;
-    if (cam) {
-        Vector3 to = cam->transform()->position() - transform()->position();
+    if (MainCameraPosition(camPos)) {
+        Vector3 to = camPos - transform()->position();
         if (to.magnitude() > 1e-5f) d = to.normalized();
     }
     curDot = Vector3::Dot(d, transform()->forward());

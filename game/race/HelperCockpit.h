@@ -126,7 +126,7 @@ private:
     void Stroke(Engine::Vector3 add, float delay, void (HelperCockpit::*next)());
     void PlayClip(const std::shared_ptr<Engine::AudioClip>& clip);
     TOD_WeatherManager* Weather();
-    static constexpr double kWeatherRetry = 0.5;  // seconds between searches while there is none
+    static constexpr double kWeatherRetry = 2.0;  // seconds between searches while there is none
     int pauseId_ = 0, weatherId_ = 0;
     bool weatherHooked_ = false;
     Engine::Ref<TOD_WeatherManager> weather_;

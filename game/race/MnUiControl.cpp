@@ -9,6 +9,7 @@
 #include "game/core/MnLoader.h"
 #include "game/core/MnTime.h"
 #include "game/core/TweenHelper.h"
+#include "game/frontend/SettingsMenu.h"
 #include "game/race/MnMission.h"
 #include "utilities/core/NumberFormat.h"
 
@@ -26,6 +27,7 @@ bool InArena() {
 
 void MnUiControl::Start() {
     MnTime::SetPause(false, false);
+    if (settingsMenu) SettingsMenu::SetupAll();
     if (auto* arena = MnArena::ins()) {
         counterListener_ = arena->OnStartCounterUpdate.AddListener(this, [this](float v) { StartTimer(v); });
         roundListener_ = arena->OnRoundStarted.AddListener(this, [this] { SetupTweens(); });
@@ -85,6 +87,7 @@ void MnUiControl::PauseButton() {
     auto* arena = MnArena::Find();
     if (arena && arena->isFinished) return;
     MnTime::SetPause(!MnTime::isPaused, true);
+    if (settingsMenu) settingsMenu->gameObject()->SetActive(MnTime::isPaused);
 }
 
 void MnUiControl::Reset() {

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class SettingsMenu;
 class TweenHelper;
 
 class MnUiControl : public Utilities::Singleton<MnUiControl> {
@@ -14,11 +15,12 @@ class MnUiControl : public Utilities::Singleton<MnUiControl> {
 public:
     using Label = Engine::Ref<Engine::UI::Text>;
     Label startTimer;
+    Engine::Ref<SettingsMenu> settingsMenu;  // the in-race settings, shown while paused
     Label speedLabel, distanceLabel;
     Label timerLabel;
     Label nearMissLabel;
     Label policeDistanceLb;
-    Engine::Ref<TweenHelper> highSpeedTween, timeTween, missTween, policeTween, policeTopTween;
+    Engine::Ref<TweenHelper> highSpeedTween, timeTween, missTween, policeTween, checkpointTween, policeTopTween;
     Engine::Ref<Engine::GameObject> pauseButton;
     bool canShowSpeed = true;
 

@@ -95,29 +95,33 @@ void CanvasFriends::GetFriends() {
     if (!facade) return;
     Engine::Ref<CanvasFriends> self(this);
     facade->GetMyFriends([self, request](const MyFriendsResponse& r) {
-        if (!self || !self->friends_.IsLatest(request) || !r.status.isSuccess) return;
-        auto* canvas = SocialCanvas::Current();
-        const auto& list = r.friends ? *r.friends : std::vector<AuthResponse::User>{};
-        self->friends_.Loaded(list.empty());
-        SetText(self->total_, std::to_string(r.total_count));
-        for (size_t i = 0; i < list.size(); ++i) {
-            const auto& f = list[i];
-            auto* row = self->friends_.AddRow();
-            if (!row) break;
-            auto photo = canvas ? canvas->AvatarFor(f.user_id) : nullptr;
-            FillRow(row, f.user_name, photo);
-            if (auto* online = Extensions::FindObject(row, "Online")) online->SetActive(f.is_online);
-            CanvasFriends* screen = self.Get();
-            OnRowClick(row, "BtnProfile", screen, [self, f, photo] {
-                if (self) self->FriendProfile(f.full_name, f.user_name, f.gender, f.country_code, photo);
-            });
-            int id = f.user_id;
-            OnRowClick(row, "BtnDelete", screen, [self, id] {
-                if (self) self->Delete(id);
-            });
-            ShadeRow(row, int(i));
-        }
+        if (self && self->friends_.IsLatest(request)) self->ShowFriends(r);
     });
+}
+
+void CanvasFriends::ShowFriends(const MyFriendsResponse& r) {
+    if (!r.status.isSuccess) return;  // the loading sign stays
+    auto* canvas = SocialCanvas::Current();
+    const auto& list = r.friends ? *r.friends : std::vector<AuthResponse::User>{};
+    friends_.Loaded(list.empty());
+    SetText(total_, std::to_string(r.total_count));
+    Engine::Ref<CanvasFriends> self(this);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& f = list[i];
+        auto* row = friends_.AddRow();
+        if (!row) break;
+        auto photo = canvas ? canvas->AvatarFor(f.user_id) : nullptr;
+        FillRow(row, f.user_name, photo);
+        if (auto* online = Extensions::FindObject(row, "Online")) online->SetActive(f.is_online);
+        OnRowClick(row, "BtnProfile", this, [self, f, photo] {
+            if (self) self->FriendProfile(f.full_name, f.user_name, f.gender, f.country_code, photo);
+        });
+        int id = f.user_id;
+        OnRowClick(row, "BtnDelete", this, [self, id] {
+            if (self) self->Delete(id);
+        });
+        ShadeRow(row, int(i));
+    }
 }
 
 void CanvasFriends::GetRequests() {
@@ -126,30 +130,35 @@ void CanvasFriends::GetRequests() {
     if (!facade) return;
     Engine::Ref<CanvasFriends> self(this);
     facade->GetFriendshipRequests(Friendship::FriendshipType::to_me, false, [self, request](const FriendshipResponse& r) {
-        if (!self || !self->requests_.IsLatest(request) || !r.status.isSuccess) return;
-        auto* canvas = SocialCanvas::Current();
-        const auto& list = r.friendshipRequests ? *r.friendshipRequests : std::vector<FriendshipResponse::FriendshipRequest>{};
-        self->requests_.Loaded(list.empty());
-        for (size_t i = 0; i < list.size(); ++i) {
-            const auto from = list[i].user_from;
-            auto* row = self->requests_.AddRow();
-            if (!row) break;
-            auto photo = canvas ? canvas->AvatarFor(from.user_id) : nullptr;
-            FillRow(row, from.user_name, photo);
-            CanvasFriends* screen = self.Get();
-            OnRowClick(row, "BtnProfile", screen, [self, from, photo] {
-                if (self) self->FriendProfile(from.full_name, from.user_name, from.gender, "", photo);
-            });
-            int id = from.user_id;
-            OnRowClick(row, "BtnAccept", screen, [self, id] {
-                if (self) self->Accept(id);
-            });
-            OnRowClick(row, "BtnDelete", screen, [self, id] {
-                if (self) self->Ignore(id);
-            });
-            ShadeRow(row, int(i));
-        }
+        if (self && self->requests_.IsLatest(request)) self->ShowRequests(r);
     });
+}
+
+void CanvasFriends::ShowRequests(const FriendshipResponse& r) {
+    if (!r.status.isSuccess) return;
+    auto* canvas = SocialCanvas::Current();
+    const auto& list = r.friendshipRequests ? *r.friendshipRequests : std::vector<FriendshipResponse::FriendshipRequest>{};
+    requests_.Loaded(list.empty());
+    Engine::Ref<CanvasFriends> self(this);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto from = list[i].user_from;
+        auto* row = requests_.AddRow();
+        if (!row) break;
+        auto photo = canvas ? canvas->AvatarFor(from.user_id) : nullptr;
+        FillRow(row, from.user_name, photo);
+        // A request's sender comes without a country.
+        OnRowClick(row, "BtnProfile", this, [self, from, photo] {
+            if (self) self->FriendProfile(from.full_name, from.user_name, from.gender, "", photo);
+        });
+        int id = from.user_id;
+        OnRowClick(row, "BtnAccept", this, [self, id] {
+            if (self) self->Accept(id);
+        });
+        OnRowClick(row, "BtnDelete", this, [self, id] {
+            if (self) self->Ignore(id);
+        });
+        ShadeRow(row, int(i));
+    }
 }
 
 void CanvasFriends::Delete(int userId) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
+#include "social/Responses.h"
 #include "social/UI/RowList.h"
 
 namespace Engine { class GameObject; }
@@ -30,6 +31,9 @@ public:
     void Ignore(int userId);
     void GetFriends();
     void GetRequests();
+    // Fill a tab from the latest answer.
+    void ShowFriends(const MyFriendsResponse& r);
+    void ShowRequests(const FriendshipResponse& r);
     void ActiveTab(Engine::GameObject* button, Engine::GameObject* tab);
     void Add();
 

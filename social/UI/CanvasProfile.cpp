@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
+#include "social/UI/FlagImage.h"
 #include "social/UI/ScreenControls.h"
 #include "social/UI/SocialCanvas.h"
 
@@ -24,7 +25,8 @@ void CanvasProfile::SetProfile(const std::string& name, const std::string& userN
     SetText(gender_, gender);
     SetText(name_, name);
     // No country (a friend request's sender has none) shows the default flag, not the last profile's.
-    SocialCanvas::ShowFlag(country_, countryCode);
+    if (country_)
+        if (auto* flag = FlagImage::On(country_->gameObject())) flag->Show(countryCode);
 }
 
 } // namespace Varnu::SocialApi::UI

@@ -7,8 +7,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "social/UI/FlagImage.h"
 #include "social/UI/ScreenControls.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
@@ -116,18 +118,21 @@ void CanvasScoreBoard::GetScores(ScorePeriod period, ScoreSource source) {
     if (!facade) return;
     Engine::Ref<CanvasScoreBoard> self(this);
     facade->GetScores(scoreBoard, [self, request](const ScoreResponse& r) {
-        if (!self || !self->list_.IsLatest(request)) return;
-        const auto& scores = r.scores ? *r.scores : std::vector<ScoreResponse::Score>{};
-        bool none = !r.status.isSuccess || scores.empty();
-        self->list_.Loaded(none);
-        if (none) return;
-        SetActive(self->box_, true);
-        for (size_t i = 0; i < 3 && i < scores.size(); ++i) self->ShowScore(self->slots_[i].Get(), int(i), &scores[i]);
-        if (scores.size() <= 3) return;
-        if (self->scrollList_) self->scrollList_->gameObject()->SetActive(true);
-        for (size_t i = 3; i < scores.size(); ++i)
-            if (auto* row = self->list_.AddRow()) self->ShowScore(row, int(i), &scores[i]);
+        if (self && self->list_.IsLatest(request)) self->ShowScores(r);
     }, period, source, "");
+}
+
+void CanvasScoreBoard::ShowScores(const ScoreResponse& r) {
+    const auto& scores = r.scores ? *r.scores : std::vector<ScoreResponse::Score>{};
+    bool none = !r.status.isSuccess || scores.empty();
+    list_.Loaded(none);
+    if (none) return;
+    SetActive(box_, true);
+    for (size_t i = 0; i < 3 && i < scores.size(); ++i) ShowScore(slots_[i].Get(), int(i), &scores[i]);
+    if (scores.size() <= 3) return;
+    if (scrollList_) scrollList_->gameObject()->SetActive(true);
+    for (size_t i = 3; i < scores.size(); ++i)
+        if (auto* row = list_.AddRow()) ShowScore(row, int(i), &scores[i]);
 }
 
 void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreResponse::Score* score) {
@@ -142,12 +147,17 @@ void CanvasScoreBoard::ShowScore(GameObject* slot, int index, const ScoreRespons
         bool own = facade && facade->user.user_id == score->user.user_id;
         photo->sprite = own ? facade->userPhoto : canvas ? canvas->AvatarFor(score->user.user_id) : nullptr;
     }
-    SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image>(ChildImage(slot, "img_Flag")), score->country_code);
+    if (auto* flag = ChildImage(slot, "img_Flag"))
+        if (auto* holder = FlagImage::On(flag->gameObject())) holder->Show(score->country_code);
     SetChildText(slot, "txt_Order", std::to_string(index + 1));
 }
 
 void CanvasScoreBoard::OnListScrolled(float vertical) {
     if (!scrollMain_ || (vertical > 0.05f && vertical < 0.95f)) return;
+    // A list shorter than its view reports an end without being scrolled (as it starts up).
+    auto* content = scrollList_ ? scrollList_->content.Get() : nullptr;
+    auto* view = scrollList_ ? scrollList_->viewRect() : nullptr;
+    if (!content || !view || content->WorldRect().height <= view->WorldRect().height) return;
     float target = vertical <= 0.05f ? 0.0f : 1.0f;
     Engine::Ref<Engine::UI::ScrollRect> main = scrollMain_;
     Engine::Tween::Tweens::Kill(main.Get());

@@ -32,6 +32,8 @@ public:
     void OnEnable() override;
     void SetScoreBoard(const std::string& code);
     void GetScores(ScorePeriod period, ScoreSource source);
+    // Fills the slots and the list from the latest answer.
+    void ShowScores(const ScoreResponse& r);
     void ShowScore(Engine::GameObject* slot, int index, const ScoreResponse::Score* score);
     void GetUserInfo();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "game/core/PhoneGallery.h"
 #include "social/UI/RowList.h"
+#include "social/UI/FlagImage.h"
 #include "social/UI/ScreenControls.h"
 #include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
@@ -75,7 +76,8 @@ void CanvasUser::SetUserInfo(const AuthResponse::User& u) {
     if (birthday_) birthday_->SetValueWithoutNotify(Extensions::GetIndexByName(birthday_.Get(), u.birthday));
     // A gender never chosen stays on the prompt: showing "male" would store it at the next save.
     if (gender_) gender_->SetValueWithoutNotify(u.gender == "female" ? 2 : u.gender == "male" ? 1 : 0);
-    SocialCanvas::ShowFlag(country_, u.country_code);
+    if (country_)
+        if (auto* flag = FlagImage::On(country_->gameObject())) flag->Show(u.country_code);
 }
 
 void CanvasUser::OnEnable() {

@@ -257,13 +257,6 @@ void SocialCanvas::GetFlagImage(const std::string& countryCode, FlagLoaded onLoa
     });
 }
 
-void SocialCanvas::ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode) {
-    GetFlagImage(countryCode, [image](Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite> handle, Engine::UI::SpritePtr s) {
-        if (image) image->sprite = std::move(s);
-        Engine::Assets::Addressables::Release(handle);
-    });
-}
-
 int SocialCanvas::AvatarIndex(int userId, int avatarCount) {
     if (avatarCount < 2) return 0;
     int m = ((userId % 100) + 100) % 100;

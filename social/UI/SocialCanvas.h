@@ -61,8 +61,6 @@ public:
     // releases it; a failed load ends without a call.
     using FlagLoaded = std::function<void(Engine::Assets::AsyncOperationHandle<Engine::UI::Sprite>, Engine::UI::SpritePtr)>;
     static void GetFlagImage(const std::string& countryCode, FlagLoaded onLoaded);
-    // Puts the flag on a screen's image; the image keeps the picture, so the load is given back at once.
-    static void ShowFlag(Engine::Ref<Engine::UI::Image> image, const std::string& countryCode);
 
     // The facade's canvas, when there is one.
     static SocialCanvas* Current();

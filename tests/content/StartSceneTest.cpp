@@ -103,8 +103,10 @@ TEST_F(StartScene, EveryContentSceneIsReachableByName) {
     LogCapture cap;
     Content::RegisterAll();
     EXPECT_FALSE(cap.Contains("not registered"));
-    for (const char* name : {"Start", "Loading", "MainMenu", "CoreDemo", "Showroom", "TaskRunner", "UIDemo", "UIDemoRace", "UIDemoTour"})
+    for (const char* name : {"Start", "MainMenu", "HighwayDay", "HighwayNight", "CoreDemo", "Showroom", "TaskRunner"})
         EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
+    // The framework demos the real menu replaced are not in the game's list.
+    for (const char* name : {"Loading", "UIDemo", "UIDemoRace", "UIDemoTour"}) EXPECT_LT(SceneManager::BuildIndexOf(name), 0) << name;
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
 #include "game/arena/MnArena.h"
+#include "game/arena/MnClient.h"
 #include "game/core/AssetCarSave.h"
 #include "game/core/MnAssets.h"
 #include "game/core/MnLoader.h"
@@ -158,7 +159,9 @@ protected:
     }
 
     // Plays the race the menu has just started with the bot to its result screen; the result line.
-    std::string RaceToResult(const std::string& step, const std::string& shot) {
+    // `crashAfter` seconds into an endless run the car starts meeting traffic head on (the bot
+    // alone drives on for ever): the first crash is continued by video, the second ends it.
+    std::string RaceToResult(const std::string& step, const std::string& shot, float crashAfter = -1) {
         Content::Autoplay::Install(true, false);
         auto* pilot = GameObject::Find("AutoPilot");
         bool started = WaitFor([] {
@@ -170,9 +173,18 @@ protected:
         Seconds(6);
         Shot(shot + "-race");
         // What a kill from here on must not take away (the soak reads this line).
-        bool shown = WaitFor([] {
+        float crashFrom = Time::unscaledTime() + crashAfter, lastCrash = -10;
+        bool shown = WaitFor([&] {
             auto* score = MnUiScore::Find();
-            return score && On(score->refScorePanel) && score->rewardMoney >= 0;
+            if (score && On(score->refScorePanel) && score->rewardMoney >= 0) return true;
+            float now = Time::unscaledTime();
+            auto* arena = MnArena::Find();
+            if (crashAfter >= 0 && now > crashFrom && now - lastCrash > 3 && arena && arena->isAction && score && !score->ContinueOpen())
+                if (auto* client = MnClient::Find()) {
+                    client->ClientCrash();
+                    lastCrash = now;
+                }
+            return false;
         }, 20 * 60);
         EXPECT_TRUE(shown) << step << ": the result screen shows";
         if (shown) {
@@ -326,7 +338,7 @@ TEST_F(JourneyStep, SecondStart) {
     Tap("btn_Mode_Endless");
     Tap("btn_Scene_Highway");
     Tap("btn_DayTime_Day", 0);
-    std::string line = RaceToResult("step 7 (endless)", "07-endless");
+    std::string line = RaceToResult("step 7 (endless)", "07-endless", 20);
     ASSERT_NE(line.find("race: Endless"), std::string::npos) << "step 7: " << line;
     auto* score = MnUiScore::Find();
     ASSERT_NE(score, nullptr);
@@ -360,6 +372,104 @@ TEST_F(JourneyStep, Reload) {
     for (auto& line : log.Lines()) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
     if (const char* worth = Env("ROADVEX_JOURNEY_WORTH")) EXPECT_GE(Worth(), std::atoll(worth)) << Snapshot();
     if (const char* level = Env("ROADVEX_JOURNEY_LEVEL")) EXPECT_GE(MnPlayer::ins()->levelSave.maxLevel, std::atoi(level)) << Snapshot();
+}
+
+namespace fs = std::filesystem;
+
+// Damage done to one saved file.
+enum class Damage { Truncated, BitFlipped, Junk };
+const char* Name(Damage d) { return d == Damage::Truncated ? "truncated" : d == Damage::BitFlipped ? "bit-flipped" : "junk"; }
+
+void Spoil(const fs::path& file, Damage d) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        bytes = s.str();
+    }
+    if (d == Damage::Truncated) bytes.resize(bytes.size() / 2);
+    else if (d == Damage::BitFlipped && !bytes.empty()) bytes[bytes.size() / 2] ^= 0x10;
+    else bytes.assign(std::max<size_t>(bytes.size(), 16), '\x7f');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// One start on a copy of the folder the first start left, with `file` damaged in it.
+class DamagedStart : public JourneyStep {
+protected:
+    struct Outcome {
+        std::string snapshot;
+        std::vector<std::string> lines;  // warnings and errors naming the file
+        bool movedAside = false;
+    };
+    Outcome Boot(const fs::path& source, const std::string& file, std::optional<Damage> damage) {
+        fs::path scratch = source.parent_path() / "scratch";
+        fs::remove_all(scratch);
+        fs::copy(source, scratch, fs::copy_options::recursive);
+        if (damage) Spoil(scratch / file, *damage);
+        Runtime::Reset();
+        if (!tourDir.empty()) Graphics::Install();
+        DataFolder::SetPath(scratch);
+        Player::ForgetCache();
+        PlayerPrefs::Reload();
+        Random::InitState(7);
+        Content::RegisterAll();
+        CalendarClock::SetStartDate(DateTime::FromIso8601("2026-05-01T09:30:00Z"));
+        log.Clear();
+        Outcome o;
+        BootToMenu(std::nullopt);
+        if (HasFatalFailure()) return o;
+        o.snapshot = Snapshot();
+        // A damaged key reads as another install's key: the store's lines say it.
+        std::string name = file == "prefs.key" ? "Preference store" : fs::path(file).filename().string();
+        for (auto& l : log.Lines())
+            if (l.find(name) != std::string::npos) o.lines.push_back(l);
+        o.movedAside = fs::exists(scratch / (file + ".corrupt"));
+        Runtime::Quit();
+        return o;
+    }
+};
+
+std::string Contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Each file the first start left, truncated, bit-flipped and replaced by junk in turn: the game
+// still reaches its menu. A file the start reads (the preference store, the car files) is named
+// in one line and moved aside, and everything saved reads back as before (the previous copy
+// stands in). The install's key cannot be stood in for: the store is left untouched on disk and
+// the game runs without saving, saying so once at the start and once at the first save.
+TEST_F(DamagedStart, EachSavedFileDamagedInTurn) {
+    fs::path source = Env("ROADVEX_JOURNEY_DIR");
+    auto intact = Boot(source, "", std::nullopt);
+    ASSERT_FALSE(intact.snapshot.empty());
+    std::vector<std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(source))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), source).string());
+    ASSERT_TRUE(std::count(files.begin(), files.end(), "prefs.dat") && std::count(files.begin(), files.end(), "CarSave_1.save"));
+    fs::path scratch = source.parent_path() / "scratch";
+    for (auto& file : files) {
+        bool read = file == "prefs.dat" || file.ends_with(".save");
+        for (Damage d : {Damage::Truncated, Damage::BitFlipped, Damage::Junk}) {
+            SCOPED_TRACE(file + " " + Name(d));
+            auto o = Boot(source, file, d);
+            ASSERT_FALSE(HasFatalFailure());
+            if (file == "prefs.key") {
+                ASSERT_GE(o.lines.size(), 1u);
+                EXPECT_NE(o.lines[0].find("cannot be opened safely"), std::string::npos) << o.lines[0];
+                EXPECT_LE(o.lines.size(), 2u) << o.lines.back();
+                EXPECT_EQ(Contents(scratch / "prefs.dat"), Contents(source / "prefs.dat")) << "the store stays as it was";
+                EXPECT_EQ(Contents(scratch / "prefs.dat.prev"), Contents(source / "prefs.dat.prev"));
+                continue;
+            }
+            EXPECT_EQ(o.snapshot, intact.snapshot) << "every saved value reads back";
+            EXPECT_EQ(o.lines.size(), read ? 1u : 0u) << (o.lines.empty() ? "" : o.lines.back());
+            EXPECT_EQ(o.movedAside, read) << "the damaged file is moved aside";
+        }
+    }
 }
 
 } // namespace

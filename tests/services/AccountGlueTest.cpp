@@ -5,6 +5,8 @@
 #include "services/FB.h"
 #include "services/SocialManager.h"
 #include "social/SocialFixture.h"
+#include "social/UI/CanvasFriends.h"
+#include "social/UI/SocialCanvas.h"
 #include "social/VarnuSocial.h"
 
 using namespace Engine;
@@ -16,6 +18,7 @@ class AccountGlue : public SocialTest::AccountServerTest {
 protected:
     void SetUp() override {
         AccountServerTest::SetUp();
+        Content::SocialOverlays::Install();  // the social canvas with its screens
         Sdk::Services::Reset();
         Game::Player::ForgetCache();
     }
@@ -43,9 +46,17 @@ TEST_F(AccountGlue, TheStartSignInResumesTheStoredSessionAndConnectsTheNotices) 
     int listeners = messaging->onMessageReceived.Count();
     ASSERT_TRUE(Game::TermsOfService::startSignIn);
     Game::TermsOfService::startSignIn();
+    // The account answer can come back before the games service has finished its own start.
     ASSERT_TRUE(FramesUntil([&] { return social->isAuthenticated && Game::Player::ins().SocialMail == "ace@example.test"; }));
-    EXPECT_TRUE(Sdk::Services::GamesService().IsInitialized()) << "the games service signs in too";
+    EXPECT_TRUE(FramesUntil([] { return Sdk::Services::GamesService().IsInitialized(); })) << "the games service signs in too";
     EXPECT_EQ(messaging->onMessageReceived.Count(), listeners + 1);
+    // The friends screen's sent and accepted requests go out as notices, each heard once.
+    auto* friends = social->socialUI->CanvasFriends();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(friends->onSendRequest.Count(), 1);
+    EXPECT_EQ(friends->onAcceptRequest.Count(), 1);
+    Services::SocialManager::ins()->HookFriendsScreen();
+    EXPECT_EQ(friends->onSendRequest.Count(), 1);
 
     Game::Player::ForgetCache();
     EXPECT_EQ(Game::Player::ins().SocialMail, "ace@example.test") << "saved locally";

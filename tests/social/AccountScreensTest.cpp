@@ -39,39 +39,7 @@ TEST(AccountScreenText, LengthsCountUtf16UnitsAndTheAddressLosesItsMarkup) {
     EXPECT_EQ(info.rfind("<color=red>bx@y.z/colorcolor=blue</color> ", 0), 0u) << info;
 }
 
-class AccountScreensTest : public SocialTest::AccountServerTest {
-protected:
-    void SetUp() override {
-        AccountServerTest::SetUp();
-        Content::SocialOverlays::Install();
-        social = VarnuSocial::ins();
-        ASSERT_NE(social, nullptr);
-        ui = social->socialUI.Get();
-        ASSERT_NE(ui, nullptr);
-    }
-
-    Engine::GameObject* Named(const std::string& name) { return Extensions::FindObject(ui->gameObject(), name); }
-    bool Shown(const std::string& name) {
-        auto* go = Named(name);
-        return go && go->activeInHierarchy();
-    }
-    void Type(const std::string& input, const std::string& text) {
-        auto* field = Named(input)->GetComponent<Engine::UI::InputField>();
-        field->SetText("");
-        ASSERT_TRUE(EventSystem::ClickByName(input)) << input;
-        EventSystem::TextInput(text);
-        EventSystem::KeyDown(Engine::KeyCode::Return);
-    }
-    bool Marked(const std::string& input, bool pass) {
-        auto* go = Named(input);
-        return Extensions::FindObject(go, "Pass")->activeSelf() == pass && Extensions::FindObject(go, "Fail")->activeSelf() == !pass;
-    }
-    void Settle() { FramesUntil([] { return false; }, 0.3); }
-    bool Answered(const std::function<bool()>& done) { return FramesUntil(done); }
-
-    VarnuSocial* social = nullptr;
-    SocialCanvas* ui = nullptr;
-};
+using AccountScreensTest = SocialTest::ScreensTest;
 
 int counter = 0;
 std::string Unique(const std::string& stem) { return stem + std::to_string(++counter) + "x" + std::to_string(::getpid() % 10000); }
@@ -127,13 +95,8 @@ TEST_F(AccountScreensTest, ChooserLeadsToLoginAndBackWithTheLoginPageOnTop) {
 TEST_F(AccountScreensTest, WrongPasswordBringsTheLoginBackWithTheServiceMessage) {
     int failed = 0;
     ui->CanvasLogin()->onLoginFail.AddListener([&] { ++failed; });
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "rival@example.test");
-    Type("input_Login_Password", "not-the-password");
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return failed > 0; }));
-    Seconds(1);
+    ASSERT_TRUE(LogInThroughTheScreen("rival@example.test", "not-the-password"));
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Shown("Canvas_Login"));
     EXPECT_TRUE(Shown("Canvas_Message"));
     EXPECT_EQ(ui->txt_Message->text(), "Wrong e-mail or password.");
@@ -211,14 +174,8 @@ TEST_F(AccountScreensTest, RegistrationChecksEachFieldAndEndsOnTheDonePage) {
 }
 
 TEST_F(AccountScreensTest, SuspendedPlayerSeesTheBannedScreenWhoseOkEndsTheRun) {
-    social->ShowLogin();
-    Seconds(1);
-    Type("input_Login_Email", "banned@example.test");
-    Type("input_Login_Password", "banned-pass");
-    int ok = 0;
-    ui->CanvasLogin()->onLoginSuccess.AddListener([&] { ++ok; });
-    ASSERT_TRUE(EventSystem::ClickByName("btn_Login_Login"));
-    ASSERT_TRUE(Answered([&] { return ok > 0; }));
+    ASSERT_TRUE(LogInThroughTheScreen("banned@example.test", "banned-pass"));
+    ASSERT_TRUE(social->isAuthenticated);
     social->BanControl(0);
     ASSERT_TRUE(Answered([&] { return Shown("Canvas_Banned"); }));
     Seconds(1);

@@ -22,24 +22,9 @@ using namespace Varnu::SocialApi;
 
 namespace {
 
-class ScenarioTest : public SocialTest::AccountServerTest {
+// The shared screens fixture: the facade with its canvas, and one-call helpers.
+class ScenarioTest : public SocialTest::ScreensTest {
 protected:
-    void SetUp() override {
-        AccountServerTest::SetUp();
-        Content::SocialOverlays::Install();
-        social = VarnuSocial::ins();
-        ASSERT_NE(social, nullptr);
-    }
-
-    // Runs one facade call to its callback.
-    template <class R, class Start>
-    R Await(Start start) {
-        std::optional<R> got;
-        start([&](const R& r) { got = r; });
-        EXPECT_TRUE(FramesUntil([&] { return got.has_value(); })) << "no answer";
-        return got.value_or(R{});
-    }
-
     AuthResponse RegisterNew(const std::string& email, const std::string& name, const std::string& password) {
         Items::User u;
         u.email = email;
@@ -47,16 +32,6 @@ protected:
         u.password = password;
         return Await<AuthResponse>([&](auto cb) { social->Register(u, cb); });
     }
-
-    AuthResponse SignIn(const std::string& email, const std::string& password) {
-        return Await<AuthResponse>([&](auto cb) { social->Login(email, password, cb); });
-    }
-
-    void SignOut() {
-        Await<StatusResponse>([&](auto cb) { social->LogOut(cb); });
-    }
-
-    VarnuSocial* social = nullptr;
 };
 
 int counter = 0;

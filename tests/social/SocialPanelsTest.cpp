@@ -62,8 +62,14 @@ protected:
         return out;
     }
     static std::string TextOf(const Engine::Ref<Engine::UI::TextGraphic>& t) { return t ? t->text() : "<none>"; }
+    // Signed in, and the lists the panels ask for after it have come back.
     void SignedIn() {
         ASSERT_TRUE(FramesUntil([&] { return Shown("txtLoginStatus") == "logged in"; }));
+        Settle();
+    }
+    static void Settle() {
+        Frames(1);
+        ASSERT_TRUE(FramesUntil([] { return Engine::Net::WebClient::Main().Pending() == 0; }));
     }
 };
 
@@ -85,7 +91,7 @@ TEST_F(SocialPanelsTest, SignsInAtStartRegistersAndSendsScoresAndRequests) {
     auto* social = VarnuSocial::Find();
     EXPECT_EQ(social->user.gender, "female");
 
-    FramesUntil([] { return false; }, 0.5);  // the panels' lists asked for after the sign-in
+    Settle();  // the panels' lists asked for after the sign-in
     server->ClearRequests();
     Type("inputScore", "12x");
     Click("btn_SendScore");  // not a number: nothing goes out
@@ -113,7 +119,6 @@ TEST_F(SocialPanelsTest, NotificationsListTheNewOnesKeepThemOnAFailureAndMarking
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->notificationsObject->activeSelf());  // hidden once the first list was asked for
     SignedIn();
-    Frames(20);  // the list asked for again after the sign-in
     auto* list = panel->notifications.Get();
 
     server->ClearRequests();
@@ -169,8 +174,9 @@ TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags
         ASSERT_TRUE(FramesUntil(filled));
         EXPECT_FALSE(panel->loadingScores->activeSelf());
         auto sent = server->Requests();
-        ASSERT_EQ(sent.size(), 1u);
-        auto query = sent[0].query;
+        auto asked = std::find_if(sent.begin(), sent.end(), [](auto& r) { return r.name == "scores"; });
+        ASSERT_NE(asked, sent.end());
+        auto query = asked->query;
         EXPECT_NE(std::find(query.begin(), query.end(), std::pair<std::string, std::string>{"scoreboard_code", "world"}), query.end());
         EXPECT_NE(std::find(query.begin(), query.end(), std::pair<std::string, std::string>{"period", "all_time"}), query.end());
         Frames(2);  // the old rows go at the end of the frame

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -70,14 +71,15 @@ bool ReadSome(SSL* ssl, int fd, std::string& into) {
     return true;
 }
 
-void WriteAll(SSL* ssl, int fd, const std::string& data) {
+bool WriteAll(SSL* ssl, int fd, const std::string& data) {
     size_t off = 0;
     while (off < data.size()) {
         int n = ssl ? SSL_write(ssl, data.data() + off, static_cast<int>(data.size() - off))
                     : static_cast<int>(::send(fd, data.data() + off, data.size() - off, MSG_NOSIGNAL));
-        if (n <= 0) return;
+        if (n <= 0) return false;
         off += static_cast<size_t>(n);
     }
+    return true;
 }
 
 const char* Reason(int status) {
@@ -182,13 +184,18 @@ void LocalHttpsServer::AcceptLoop() {
         if (fd < 0) continue;
         timeval tv{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        // Answers go out at once: with the connection kept open, Nagle would hold a reply back
+        // until the client's delayed acknowledgement.
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         std::lock_guard lock(mutex_);
         openFds_.push_back(fd);
-        workers_.emplace_back([this, fd] { Serve(fd); });
+        int connection = ++connections_;
+        workers_.emplace_back([this, fd, connection] { Serve(fd, connection); });
     }
 }
 
-void LocalHttpsServer::Serve(int fd) {
+void LocalHttpsServer::Serve(int fd, int connection) {
     SSL* ssl = nullptr;
     auto done = [&] {
         if (ssl) {
@@ -208,60 +215,73 @@ void LocalHttpsServer::Serve(int fd) {
             return;
         }
     }
+    // One connection carries requests until the client closes it, asks to, or goes quiet (the
+    // receive time-out): a new TLS handshake per request would cost more than the answer.
     std::string data;
-    size_t headerEnd;
-    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
-        if (!ReadSome(ssl, fd, data)) return done();
+    for (;;) {
+        size_t headerEnd;
+        while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
+            if (!ReadSome(ssl, fd, data)) return done();
 
-    ServerRequest req;
-    std::string head = data.substr(0, headerEnd);
-    size_t lineEnd = head.find("\r\n");
-    std::string first = head.substr(0, lineEnd);
-    size_t sp1 = first.find(' '), sp2 = first.rfind(' ');
-    req.method = first.substr(0, sp1);
-    req.target = first.substr(sp1 + 1, sp2 - sp1 - 1);
-    size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-    while (pos < head.size()) {
-        size_t e = head.find("\r\n", pos);
-        if (e == std::string::npos) e = head.size();
-        std::string line = head.substr(pos, e - pos);
-        size_t c = line.find(':');
-        if (c != std::string::npos) {
-            std::string k = line.substr(0, c);
-            std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return std::tolower(ch); });
-            std::string v = line.substr(c + 1);
-            v.erase(0, v.find_first_not_of(' '));
-            req.headers.emplace_back(k, v);
+        ServerRequest req;
+        req.connection = connection;
+        std::string head = data.substr(0, headerEnd);
+        size_t lineEnd = head.find("\r\n");
+        std::string first = head.substr(0, lineEnd);
+        size_t sp1 = first.find(' '), sp2 = first.rfind(' ');
+        req.method = first.substr(0, sp1);
+        req.target = first.substr(sp1 + 1, sp2 - sp1 - 1);
+        std::string version = sp2 == std::string::npos ? std::string() : first.substr(sp2 + 1);
+        size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
+        while (pos < head.size()) {
+            size_t e = head.find("\r\n", pos);
+            if (e == std::string::npos) e = head.size();
+            std::string line = head.substr(pos, e - pos);
+            size_t c = line.find(':');
+            if (c != std::string::npos) {
+                std::string k = line.substr(0, c);
+                std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                std::string v = line.substr(c + 1);
+                v.erase(0, v.find_first_not_of(' '));
+                req.headers.emplace_back(k, v);
+            }
+            pos = e + 2;
         }
-        pos = e + 2;
-    }
-    size_t want = 0;
-    if (auto cl = req.Header("content-length"); !cl.empty()) {
-        char* end = nullptr;
-        unsigned long long n = std::strtoull(cl.c_str(), &end, 10);
-        if (*end != '\0' || n > 8u * 1024 * 1024) return done();  // a broken or huge length ends the exchange
-        want = static_cast<size_t>(n);
-    }
-    req.body = data.substr(headerEnd + 4);
-    while (req.body.size() < want)
-        if (!ReadSome(ssl, fd, req.body)) return done();
-    if (options_.keepRequests) {
-        std::lock_guard lock(mutex_);
-        requests_.push_back(req);
-    }
+        size_t want = 0;
+        if (auto cl = req.Header("content-length"); !cl.empty()) {
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(cl.c_str(), &end, 10);
+            if (*end != '\0' || n > 8u * 1024 * 1024) return done();  // a broken or huge length ends the exchange
+            want = static_cast<size_t>(n);
+        }
+        // Chunked bodies are not spoken here; such a request gets its answer and the connection ends.
+        bool chunked = !req.Header("transfer-encoding").empty();
+        std::string rest = data.substr(headerEnd + 4);
+        while (rest.size() < want)
+            if (!ReadSome(ssl, fd, rest)) return done();
+        req.body = rest.substr(0, want);
+        data = rest.substr(want);
+        if (options_.keepRequests) {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(req);
+        }
 
-    ServerReply reply = handler_(req);
-    if (reply.delaySeconds > 0) {
-        std::unique_lock lock(mutex_);
-        stopped_.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return stop_.load(); });
+        ServerReply reply = handler_(req);
+        if (reply.delaySeconds > 0) {
+            std::unique_lock lock(mutex_);
+            stopped_.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return stop_.load(); });
+        }
+        std::string connection = req.Header("connection");
+        std::transform(connection.begin(), connection.end(), connection.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        bool keep = version == "HTTP/1.1" && connection != "close" && reply.sendLength && !chunked && !stop_;
+        std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
+        for (auto& [k, v] : reply.headers) out += k + ": " + v + "\r\n";
+        if (reply.sendLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        if (!keep) out += "Connection: close\r\n";
+        out += "\r\n";
+        if (req.method != "HEAD") out += reply.body;
+        if (!WriteAll(ssl, fd, out) || !keep) return done();
     }
-    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
-    for (auto& [k, v] : reply.headers) out += k + ": " + v + "\r\n";
-    if (reply.sendLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    if (req.method != "HEAD") out += reply.body;
-    WriteAll(ssl, fd, out);
-    done();
 }
 
 } // namespace TestNet

@@ -18,6 +18,7 @@ struct ServerRequest {
     std::string target;  // path and query as sent
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
     std::string body;
+    int connection = 0;  // which connection carried it, counted from 1
     std::string Header(const std::string& lowerName) const;
 };
 
@@ -55,7 +56,7 @@ public:
 
 private:
     void AcceptLoop();
-    void Serve(int fd);
+    void Serve(int fd, int connection);
 
     Handler handler_;
     ServerOptions options_;
@@ -69,6 +70,7 @@ private:
     std::condition_variable stopped_;
     std::vector<std::thread> workers_;
     std::vector<int> openFds_;
+    int connections_ = 0;
     std::vector<ServerRequest> requests_;
 };
 

@@ -1,13 +1,80 @@
 #include "engine/render/gl/GLScenePass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
 using namespace GL;
+
+namespace {
+
+// A cell's own value in [0, 1).
+float CellHash(int x, int y, uint32_t salt) {
+    uint32_t h = uint32_t(x) * 0x8da6b343u ^ uint32_t(y) * 0xd8163841u ^ salt * 0xcb1ab31fu;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return float(h >> 8) / float(1u << 24);
+}
+
+float Smooth(float e0, float e1, float x) {
+    float t = Mathf::Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+// The windscreen's weather pattern, which depends on the glass position alone, drawn once: a
+// software rasteriser would otherwise work out every drop, streak and flake for every fragment
+// of every frame. r: drop shape, g: the drop's chance (it shows once the rain is above it),
+// b: streaks, a: snow cover / 1.8.
+const Texture2D* GlassPattern() {
+    static std::shared_ptr<Texture2D> pattern = [] {
+        const int w = 1024, h = 512;
+        std::vector<Color32> px(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+                // Drops on a jittered grid.
+                float gx = u * 46, gy = v * 30;
+                int cx = int(gx), cy = int(gy);
+                float ox = CellHash(cx, cy, 1) - 0.5f, oy = CellHash(cx, cy, 2) - 0.5f;
+                float dx = gx - cx - 0.5f - ox * 0.5f, dy = (gy - cy - 0.5f - oy * 0.5f) * 0.75f;
+                float drop = 1 - Smooth(0.08f, 0.24f, std::sqrt(dx * dx + dy * dy));
+                float chance = CellHash(cx, cy, 3);
+                // Streaks running down in thin columns.
+                int col = int(u * 90);
+                float ch = CellHash(col, 0, 4);
+                float across = std::fabs(u * 90 - col - 0.5f);
+                float along = v * 1.3f + ch * 5;
+                float streak = ch >= 0.72f ? (1 - Smooth(0, 0.35f, across)) * Smooth(0.15f, 0.85f, along - std::floor(along)) : 0;
+                // Snow packs at the edges and sits in flakes.
+                float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v) * 1.6f);
+                float drift = 1 - Smooth(0.02f, 0.2f, edge + 0.08f * CellHash(int(u * 40), int(v * 40), 5));
+                float flakes = CellHash(int(u * 70), int(v * 50), 6) >= 0.9f ? 1.0f : 0.0f;
+                float snow = (drift + flakes * 0.8f) / 1.8f;
+                auto byte = [](float f) { return uint8_t(std::lround(Mathf::Clamp01(f) * 255)); };
+                px[size_t(y) * w + x] = Color32(byte(drop), byte(chance), byte(streak), byte(snow));
+            }
+        // Seen close, never minified much: no mip levels to pick between per fragment.
+        auto t = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
+        t->SetPixels32(std::move(px));
+        t->Apply();
+        return t;
+    }();
+    return pattern.get();
+}
+
+} // namespace
 
 void GLScenePass::Begin(const FrameDescription& frame, const CameraView& view) {
     frame_ = &frame;
@@ -112,6 +179,8 @@ void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
         Uniform1i(p.Loc("uFlipbook"), 3);
         Uniform1i(p.Loc("uHasFlipbook"), w.flipbook ? 1 : 0);
         resources_.Bind2D(3, w.flipbook);
+        Uniform1i(p.Loc("uGlassPattern"), 4);
+        resources_.Bind2D(4, GlassPattern());
         boundMaterial_ = nullptr;  // the next batch sets its own values again
     }
     const GLMesh& gm = resources_.Mesh(*b.mesh);

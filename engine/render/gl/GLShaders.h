@@ -86,8 +86,7 @@ uniform float uDirt;
 uniform float uWiperFrame;    // 0..36 over a stroke out and back
 uniform sampler2D uFlipbook;  // 6 x 6 frames
 uniform int uHasFlipbook;
-
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+uniform sampler2D uGlassPattern;  // r drop shape, g the drop's chance, b streaks, a snow cover / 1.8
 
 // The weather on the glass as a colour and its cover. The windscreen's UVs run 0..1 from the
 // bottom left; other panes take UVs outside that range and get no wiper arc.
@@ -103,23 +102,11 @@ vec4 Windscreen(vec2 uv) {
         vec2 fuv = (cell + clamp(uv, 0.002, 0.998)) / 6.0;
         clean = max(clean, texture(uFlipbook, fuv).r * clamp(uWiperOpacity, 0.0, 1.0) * onScreen);
     }
-    vec2 q = fract(uv);
-    // Drops on a jittered grid, more of them the wetter the glass.
-    vec2 g = q * vec2(46.0, 30.0);
-    vec2 id = floor(g);
-    vec2 off = vec2(Hash(id + 3.1), Hash(id + 7.7)) - 0.5;
-    float dropR = length((fract(g) - 0.5 - off * 0.5) * vec2(1.0, 0.75));
-    float drop = (1.0 - smoothstep(0.08, 0.24, dropR)) * step(1.0 - uRain * 0.8, Hash(id));
-    // Streaks running down in thin columns.
-    float col = floor(q.x * 90.0);
-    float ch = Hash(vec2(col, 1.7));
-    float streak = (1.0 - smoothstep(0.0, 0.35, abs(fract(q.x * 90.0) - 0.5))) * step(0.72, ch) *
-                   smoothstep(0.15, 0.85, fract(q.y * 1.3 + ch * 5.0)) * uRain;
-    // Snow packs at the edges and sits in flakes.
-    float edge = min(min(q.x, 1.0 - q.x), min(q.y, 1.0 - q.y) * 1.6);
-    float drift = 1.0 - smoothstep(0.02, 0.2, edge + 0.08 * Hash(floor(q * 40.0)));
-    float flakes = step(0.9, Hash(floor(q * vec2(70.0, 50.0)) + 11.0));
-    float snow = clamp(uSnow * (drift + flakes * 0.8), 0.0, 1.0);
+    // The drops, streaks and flakes depend on the glass position alone: drawn once, looked up here.
+    vec4 pattern = texture(uGlassPattern, uv);
+    float drop = pattern.r * step(1.0 - uRain * 0.8, pattern.g);
+    float streak = pattern.b * uRain;
+    float snow = clamp(uSnow * pattern.a * 1.8, 0.0, 1.0);
     float keep = 1.0 - clean;
     float wet = clamp(drop * 0.75 + streak * 0.45, 0.0, 1.0) * keep;
     float mist = clamp(uMist, 0.0, 1.0) * 0.8 * keep;

@@ -90,6 +90,23 @@ TEST_F(WebClientTest, EmptyPostFormStillPosts) {
     EXPECT_EQ(r.Text(), "POST\n/echo\napplication/x-www-form-urlencoded\n");
 }
 
+TEST_F(WebClientTest, RequestsInTurnShareOneConnectionAndEachBodyStaysItsOwn) {
+    size_t before = server->Requests().size();
+    WebForm a{{"a", "1"}}, b{{"bb", "22"}};
+    EXPECT_EQ(Run(WebRequest::Post(Url("/echo"), a)).Text(), "POST\n/echo\napplication/x-www-form-urlencoded\na=1");
+    EXPECT_EQ(Run(WebRequest::Post(Url("/echo"), b)).Text(), "POST\n/echo\napplication/x-www-form-urlencoded\nbb=22");
+    EXPECT_EQ(Run(WebRequest::Get(Url("/hello"))).Text(), "hello");
+    auto sent = server->Requests();
+    ASSERT_EQ(sent.size(), before + 3);
+    EXPECT_EQ(sent[before].connection, sent[before + 1].connection);
+    EXPECT_EQ(sent[before].connection, sent[before + 2].connection);
+    // A body the server sends until it hangs up ends the connection; the next request opens another.
+    Run(WebRequest::Get(Url("/stream")));
+    Run(WebRequest::Get(Url("/hello")));
+    sent = server->Requests();
+    EXPECT_NE(sent[sent.size() - 2].connection, sent.back().connection);
+}
+
 TEST_F(WebClientTest, HeadGetsTheStatusWithoutABody) {
     auto r = Run(WebRequest::Head(Url("/hello")));
     EXPECT_FALSE(r.isNetworkError) << r.error;

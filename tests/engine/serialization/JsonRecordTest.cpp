@@ -87,6 +87,34 @@ TEST(JsonRecord, ReadingIsTolerant) {
     EXPECT_FALSE(log.Contains("'unknown'"));
 }
 
+TEST(JsonRecord, AnOrderedObjectReadsLikeAPlainOne) {
+    Sample s;
+    s.name = "Ayşe";
+    s.level = -7;
+    s.inner.volume = 0.125f;
+    s.list = {"a", "b"};
+    s.blobs[3] = std::vector<uint8_t>{9};
+    s.last = DateTime::Zero();
+    std::string text = JsonRecord::ToText(s);
+    auto plain = nlohmann::json::parse(text);
+    auto ordered = nlohmann::ordered_json::parse(text);
+    Sample fromPlain, fromOrdered;
+    fromPlain.FromJson(JsonReader(plain, "Sample"));
+    fromOrdered.FromJson(JsonReader(ordered, "Sample"));
+    EXPECT_EQ(JsonRecord::ToText(fromOrdered), JsonRecord::ToText(fromPlain));
+    EXPECT_EQ(fromOrdered.inner.volume, 0.125f);
+    EXPECT_EQ(fromOrdered.blobs, s.blobs);
+
+    LogCapture log;
+    auto bad = nlohmann::ordered_json::parse(R"({"level":"high","list":["a",2],"name":"kept"})");
+    Sample tolerant;
+    tolerant.FromJson(JsonReader(bad, "Sample"));
+    EXPECT_EQ(tolerant.name, "kept");
+    EXPECT_EQ(tolerant.level, Sample{}.level);
+    EXPECT_TRUE(log.Contains("'level'"));
+    EXPECT_TRUE(log.Contains("'list'"));
+}
+
 TEST(JsonRecord, NullEmptyAndBrokenText) {
     struct Case { const char* text; bool record; bool error; } cases[] = {
         {"null", false, false}, {"", false, false}, {"  \n", false, false}, {"{}", true, false},

@@ -21,6 +21,7 @@ using namespace Engine::Rooms;
 namespace {
 
 constexpr const char* kScene = "ArenaRace";
+constexpr double kFrame = 1.0 / 60.0;
 
 class OnlineArena : public RoadvexTest::EngineTest {
 protected:
@@ -72,6 +73,16 @@ protected:
         }
         return done();
     }
+    // The network alone, no game frame: the clock the game measures by stands still.
+    bool Settle(const std::function<bool()>& done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            RoomsClient::Main().Service();
+            peer.Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     void PumpSeconds(float seconds) {
         double until = Engine::Time::unscaledTime() + seconds;
         Pump([&] { return Engine::Time::unscaledTime() >= until; }, 100000);
@@ -114,7 +125,12 @@ TEST_F(OnlineArena, TwoPlayersLockOnceAndStartASecondLaterOnBoth) {
     objects.room->OnLockRoom.AddListener([&] { lockedAt = Engine::Time::unscaledTime(); });
     objects.room->OnSyncStart.AddListener([&] { startedAt = Engine::Time::unscaledTime(); });
     ASSERT_TRUE(PeerJoins());
-    ASSERT_TRUE(Pump([&] { return startedAt >= 0 && Saw("rSyncStart from 1"); }));
+    // Game frames only until the start has surely left (the second, a frame to resume in, a
+    // send tick); its round trip then gets wall time with the game clock held, so a slow
+    // machine cannot stretch the second that is measured.
+    double sent = 1.0 + kFrame + Game::MnPhoton::SendInterval() + kFrame;
+    ASSERT_TRUE(Pump([&] { return lockedAt >= 0 && Engine::Time::unscaledTime() >= lockedAt + sent; }));
+    ASSERT_TRUE(Settle([&] { return startedAt >= 0 && Saw("rSyncStart from 1"); }));
     EXPECT_EQ(log.Count("rLockRoom"), 1u);
     EXPECT_NEAR(startedAt - lockedAt, 1.0, 0.1);
     EXPECT_TRUE(Saw("rLockRoom from 1"));
@@ -166,6 +182,7 @@ TEST_F(OnlineArena, TheOtherCarsResultDecidesTheRound) {
     peerCar.Rpc("rWin", CallTarget::AllViaServer, true, {false});
     ASSERT_TRUE(Pump([&] { return objects.arena->isFinished; }));
     EXPECT_TRUE(objects.arena->isWinner);
+    EXPECT_EQ(Game::MnArena::finishOrder, (std::vector<int>{1, 2}));
     EXPECT_FALSE(RoomsClient::Main().InRoom());
 }
 
@@ -227,6 +244,8 @@ TEST_F(OnlineArena, TheOpponentLeavingAfterTheLockWinsItAndTakesItsCar) {
     Frames(1);
     EXPECT_TRUE(objects.arena->isWinner);
     EXPECT_EQ(objects.arena->AvatarOf(2), nullptr);
+    // The one who left still finishes, behind.
+    EXPECT_EQ(Game::MnArena::finishOrder, (std::vector<int>{1, 2}));
 }
 
 TEST_F(OnlineArena, OwnPauseLosesTheRound) {
@@ -236,6 +255,8 @@ TEST_F(OnlineArena, OwnPauseLosesTheRound) {
     Engine::Runtime::SetApplicationPaused(true);
     ASSERT_TRUE(Pump([&] { return objects.arena->isFinished; }));
     EXPECT_FALSE(objects.arena->isWinner);
+    // Out of the room by then, the game still knows its own place: last.
+    EXPECT_EQ(Game::MnArena::finishOrder, (std::vector<int>{2, 1}));
     Engine::Runtime::SetApplicationPaused(false);
 }
 

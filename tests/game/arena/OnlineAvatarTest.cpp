@@ -113,6 +113,8 @@ TEST_F(AvatarTest, ACopyTakesTheStreamedStateInOrderAndNeverFeeds) {
     EXPECT_EQ(body.brake, 0.25f);
     EXPECT_EQ(body.velocity, Vector3(1, 2, 3));
     EXPECT_EQ(body.nos, 0.125f);
+    // The body moves on at the owner's speed, not at one the copy works out for itself.
+    EXPECT_EQ(copy->rigidBody->velocity(), Vector3(1, 2, 3));
     input->horizontal = 1;
     Frames(5);
     EXPECT_EQ(copy->smoothDir, 0.0f);
