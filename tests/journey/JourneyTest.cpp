@@ -79,7 +79,7 @@ protected:
         const char* env = std::getenv("ROADVEX_TEST_BIN_DIR");
         std::string bin = env ? env : fs::path(Self()).parent_path().parent_path().parent_path().string();
         fs::path out = root / "arena.out";
-        std::string command = "python3 '" ROADVEX_SOURCE_DIR "/scripts/arena-loopback' '" + std::string(bin) + "' --distance 120 >'" +
+        std::string command = "python3 '" ROADVEX_SOURCE_DIR "/scripts/arena-loopback' '" + std::string(bin) + "' --distance 120 --timing-report-only >'" +
                               out.string() + "' 2>&1 </dev/null";
         int status = std::system(command.c_str());
         std::ifstream in(out);
