@@ -25,6 +25,7 @@
 #include "game/core/BackButton.h"
 #include "game/core/MnDebug.h"
 #include "game/core/MnPlayer.h"
+#include "game/core/MnSceneAudio.h"
 #include "game/core/NewUIHelper.h"
 #include "game/core/OpenUrlByCountry.h"
 #include "game/core/PlayerPrefsLockButton.h"
@@ -70,6 +71,36 @@ public:
     }
 };
 const Game::ScriptOrder menuManagerFirst("UIMenuManager", -50);
+
+// The menu's music switch and the settings window's are one saved setting: each shows what the
+// other changed.
+class MusicSwitch : public Component {
+    ROADVEX_TYPE(MusicSwitch)
+public:
+    Ref<GameObject> offMark;
+
+    void Awake() override {
+        toggle_ = GetComponent<UI::Toggle>();
+        if (!toggle_) return;
+        toggle_->onValueChanged.AddListener(this, [](bool on) {
+            auto* wallet = Game::MnPlayer::ins();
+            if (!wallet) return;
+            wallet->playerSave.music = on ? 1.0f : 0.0f;
+            if (auto* audio = Game::MnSceneAudio::Find()) audio->SetNow(false);
+            wallet->Save(false);
+        });
+    }
+    void Update() override {
+        auto* wallet = Game::MnPlayer::ins();
+        if (!toggle_ || !wallet) return;
+        bool on = wallet->playerSave.music > 0;
+        if (toggle_->isOn() != on) toggle_->SetIsOnWithoutNotify(on);
+        if (offMark && offMark->activeSelf() == on) offMark->SetActive(!on);
+    }
+
+private:
+    Ref<UI::Toggle> toggle_;
+};
 
 template <class F>
 Utilities::UI::UIElement* MenuButton(const std::string& name, GameObject* parent, const std::string& key, Vector2 pos, F onClick,
@@ -138,6 +169,7 @@ void BuildMenu(GameObject* canvas) {
     Panel(off, Colors::warning, "RoundedSmall")->raycastTarget = false;
     off->SetActive(false);
     music->gameObject()->AddComponent<Game::ToggleSwap>()->checkmarkOff = off;
+    music->gameObject()->AddComponent<MusicSwitch>()->offMark = off;
 
     BuildItem(canvas, 1, {470, 140});
     BuildItem(canvas, 2, {470, -50});

@@ -11,6 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/ui/Toggle.h"
 #include "game/arena/MnArena.h"
 #include "game/arena/MnClient.h"
 #include "game/arena/MnPhoton.h"
@@ -153,3 +154,17 @@ TEST_F(MenuClickThrough, TheArenaAsksForItsEntryAndAConnection) {
 }
 
 } // namespace
+
+TEST_F(MenuClickThrough, TheMenuMusicSwitchAndTheSettingsWindowShowOneSetting) {
+    auto* musicSwitch = GameObject::Find("MusicToggle");
+    ASSERT_NE(musicSwitch, nullptr);
+    auto* toggle = musicSwitch->GetComponent<UI::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isOn());
+    Play({"5.2 click btn_General_Settings", "5.8 click btn_Settings_Music", "6.4 key Escape"}, 7);
+    EXPECT_EQ(MnPlayer::ins()->playerSave.music, 0);
+    EXPECT_FALSE(toggle->isOn()) << "music turned off in the settings shows off on the menu";
+    Play({"7.1 click MusicToggle"}, 7.6f);
+    EXPECT_EQ(MnPlayer::ins()->playerSave.music, 1) << "the menu's switch turns the saved music back on";
+    EXPECT_TRUE(toggle->isOn());
+}
