@@ -71,7 +71,7 @@ void BuildControls(GameObject* canvas) {
     ui->timerLabel = Plain("lb_Control_Timer", top, "", 34, {0, 0}, {200, 60});
     ui->nearMissLabel = Plain("lb_Control_NearMiss", top, "0", 34, {300, 0}, {200, 60});
     ui->policeDistanceLb = Plain("lb_Control_Police", top, "", 30, {520, 0}, {220, 60});
-    for (auto [name, x] : {std::pair{"KM/H", -520.0f}, {"KM x100", -300.0f}, {"TIME", 0.0f}, {"NEAR MISS", 300.0f}, {"POLICE", 520.0f}}) {
+    for (auto [name, x] : {std::pair{"KM/H", -520.0f}, {"KM", -300.0f}, {"TIME", 0.0f}, {"NEAR MISS", 300.0f}, {"POLICE", 520.0f}}) {
         auto* cap = UIKit::PlainLabel(std::string("lb_Control_") + name, top, name, 16, {x, -30}, {200, 24});
         cap->color = muted;
     }
