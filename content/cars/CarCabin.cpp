@@ -198,7 +198,8 @@ std::shared_ptr<Texture2D> WiperFlipbook(bool loop) {
     auto& book = books[loop ? 1 : 0];
     if (book) return book;
     const int cell = 32, n = 6;
-    book = Texture2D::Create(cell * n, cell * n);
+    // Always seen magnified on the glass: no mip levels, which a software rasteriser pays for per fragment.
+    book = Texture2D::Create(cell * n, cell * n, TextureFormat::RGBA32, false);
     for (int f = 0; f < n * n; ++f) {
         // Frames 0..18 sweep out, 18..36 back; the arm's angle from its rest along the bottom.
         float phase = f < 18 ? f / 18.0f : 1.0f - (f - 18) / 18.0f;

@@ -244,6 +244,7 @@ TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
     weather->randomWeatherChange = o.randomChanges;
     weather->randomVariationChange = o.randomChanges;
     weather->changeFadeTime = o.changeFadeTime;
+    weather->sceneryRandom = o.sceneryRandom;
     return weather;
 }
 

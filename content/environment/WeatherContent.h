@@ -22,6 +22,7 @@ struct SceneWeatherOptions {
     bool randomChanges = true;
     float changeFadeTime = 5;
     int viewId = 0;      // the networked view that carries the weather to the other player; 0: none
+    bool sceneryRandom = false;  // the weather's draws leave the shared random sequence alone
 };
 
 // The day and night events and the weather manager with the race presets and effects object.

@@ -548,7 +548,8 @@ void BuildHighway(bool night) {
     rig->points[0] = outer->transform();
 
     // The weather is drawn by weight; in an arena the master's choice reaches the other player.
-    SceneWeatherOptions weatherOptions{.weather = Game::WeatherType::Random, .viewId = Game::kViewWeather};
+    // A seeded race plays the same traffic in any weather.
+    SceneWeatherOptions weatherOptions{.weather = Game::WeatherType::Random, .viewId = Game::kViewWeather, .sceneryRandom = true};
     if (look) {
         // A look from the command line holds still, for screenshots.
         weatherOptions.weather = look->weather;

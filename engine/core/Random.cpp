@@ -9,20 +9,35 @@ std::mt19937& Random::Engine() {
     return engine;
 }
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
-
-int Random::Range(int min, int max) {
-    if (max <= min) return min;
-    return std::uniform_int_distribution<int>(min, max - 1)(Engine());
+std::mt19937& Random::Scenery() {
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
 }
 
-float Random::Range(float min, float max) {
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+    Scenery().seed(seed ^ 0x5bd1e995u);
+}
+
+namespace {
+int RangeOf(std::mt19937& e, int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(e);
+}
+
+float RangeOf(std::mt19937& e, float min, float max) {
     if (max < min) std::swap(min, max);
     // Inclusive of both ends, as the game expects.
-    float t = std::generate_canonical<float, 24>(Engine()) * (1.0f + 1e-7f);
+    float t = std::generate_canonical<float, 24>(e) * (1.0f + 1e-7f);
     if (t > 1.0f) t = 1.0f;
     return min + (max - min) * t;
 }
+} // namespace
+
+int Random::Range(int min, int max) { return RangeOf(Engine(), min, max); }
+float Random::Range(float min, float max) { return RangeOf(Engine(), min, max); }
+int Random::SceneryRange(int min, int max) { return RangeOf(Scenery(), min, max); }
+float Random::SceneryRange(float min, float max) { return RangeOf(Scenery(), min, max); }
 
 float Random::value() { return Range(0.0f, 1.0f); }
 

@@ -21,6 +21,12 @@ public:
     static Quaternion rotation();
     static void InitState(uint32_t seed);
     static std::mt19937& Engine();
+    // A second stream for what only changes the look (the weather, its lightning): drawing from
+    // it leaves the shared sequence, and with it the traffic of a seeded race, as it was.
+    // InitState seeds it too.
+    static std::mt19937& Scenery();
+    static int SceneryRange(int min, int max);
+    static float SceneryRange(float min, float max);
 };
 
 // Text form of a random (version 4) GUID: "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".

@@ -16,6 +16,9 @@ public:
         items_.reserve(static_cast<size_t>(std::max(0, expectedSize)));
     }
 
+    // Draws from `engine` in place of the shared one.
+    void UseEngine(std::mt19937& engine) { engine_ = &engine; }
+
     void Add(T item, float weight) {
         items_.push_back({std::move(item), weight});
         built_ = false;
@@ -40,7 +43,7 @@ public:
         float total = TotalWeight();
         if (total <= 0) return std::nullopt;
         std::uniform_real_distribution<float> dist(0, total);
-        float r = dist(Engine::Random::Engine());
+        float r = dist(engine_ ? *engine_ : Engine::Random::Engine());
         auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), r);
         size_t i = static_cast<size_t>(it - cumulative_.begin());
         // Skip zero-weight items sharing a total, and guard the r == total edge.
@@ -54,6 +57,7 @@ public:
     }
 
 private:
+    std::mt19937* engine_ = nullptr;
     struct Entry {
         T item;
         float weight;

@@ -5,11 +5,20 @@
 #include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "game/environment/TOD_WeatherEffects.h"
+#include "game/environment/TOD_WeatherManager.h"
 #include "utilities/audio/SoundManagerBase.h"
 
 namespace Game {
 
 using Utilities::Audio::SoundManagerBase;
+
+namespace {
+// From the weather's own stream when it keeps one.
+template <class T> T Draw(T min, T max) {
+    auto* w = TOD_WeatherManager::Find();
+    return w ? w->RandomRange(min, max) : Engine::Random::Range(min, max);
+}
+} // namespace
 
 void TOD_Lightning::OnEnable() {
     lighting.Reset(GetComponent<Engine::Light>());
@@ -23,7 +32,7 @@ void TOD_Lightning::OnDisable() { StopLightning(); }
 
 Engine::Routine TOD_Lightning::PlayThunderRandom() {
     while (true) {
-        co_await Engine::WaitForSeconds(Engine::Random::Range(lightningInterval, 2 * lightningInterval));
+        co_await Engine::WaitForSeconds(Draw(lightningInterval, 2 * lightningInterval));
         PlayLightning();
         if (!gameObject()->activeInHierarchy()) co_return;
     }
@@ -45,13 +54,13 @@ void TOD_Lightning::Lightning() { StartCoroutine(LightningBolt()); }
 Engine::Routine TOD_Lightning::LightningBolt() {
     if (!lighting) co_return;
     lighting->SetEnabled(true);
-    int flashes = Engine::Random::Range(2, 5);
+    int flashes = Draw(2, 5);
     for (int i = 0; i < flashes; ++i) {
         if (!lighting) co_return;
         if (!lightningColors.empty())
-            lighting->color = lightningColors[Engine::Random::Range(0, static_cast<int>(lightningColors.size()))];
-        lighting->intensity = baseIntensity_ * Engine::Random::Range(1.0f, 1.5f);
-        co_await Engine::WaitForSeconds(Engine::Random::Range(0.05f, 0.1f));
+            lighting->color = lightningColors[Draw(0, static_cast<int>(lightningColors.size()))];
+        lighting->intensity = baseIntensity_ * Draw(1.0f, 1.5f);
+        co_await Engine::WaitForSeconds(Draw(0.05f, 0.1f));
         if (!lighting) co_return;
         lighting->intensity = baseIntensity_;
     }

@@ -93,10 +93,12 @@ void TOD_WeatherManager::SendWeather() {
 void TOD_WeatherManager::SetSelectors() {
     if (presetSelector_) return;
     presetSelector_.emplace(32);
+    if (sceneryRandom) presetSelector_->UseEngine(Engine::Random::Scenery());
     for (int i = 0; i < static_cast<int>(weatherPresets.size()); ++i) {
         auto& p = weatherPresets[i];
         presetSelector_->Add(i, p.chance);
         p.variationSelector = Engine::WeightedRandomSelector<int>(32);
+        if (sceneryRandom) p.variationSelector.UseEngine(Engine::Random::Scenery());
         for (int v = 0; v < static_cast<int>(p.variations.size()); ++v) p.variationSelector.Add(v, p.variations[v].chance);
         p.variationSelector.Build();
     }
@@ -207,7 +209,7 @@ void TOD_WeatherManager::rSetWeather(int weather, int variation, bool randomChan
     for (int i = 0; i < static_cast<int>(weatherPresets.size()); ++i)
         if (static_cast<int>(weatherPresets[i].type) == weather) matching.push_back(i);
     if (matching.empty()) return;
-    int preset = matching[Engine::Random::Range(0, static_cast<int>(matching.size()))];
+    int preset = matching[RandomRange(0, static_cast<int>(matching.size()))];
     auto& p = weatherPresets[preset];
     bool useIndex = variation != -1 && p.variations.size() >= 2 && variation >= 0 &&
                     variation < static_cast<int>(p.variations.size());
@@ -243,6 +245,14 @@ void TOD_WeatherManager::OnRemoteSetWeather(const Engine::Rooms::RemoteCall& cal
         return;
     }
     Debug::LogWarning("TOD_WeatherManager: rSetWeather: no preset for weather " + std::to_string(weather));
+}
+
+int TOD_WeatherManager::RandomRange(int min, int max) const {
+    return sceneryRandom ? Engine::Random::SceneryRange(min, max) : Engine::Random::Range(min, max);
+}
+
+float TOD_WeatherManager::RandomRange(float min, float max) const {
+    return sceneryRandom ? Engine::Random::SceneryRange(min, max) : Engine::Random::Range(min, max);
 }
 
 float TOD_WeatherManager::HourRayleigh(float h) {

@@ -57,6 +57,11 @@ public:
     Engine::Ref<TOD_WeatherEffects> weatherEffects;
     float _randomWeatherChange = 0, _randomVariationChange = 0;
     bool exceptSnow = false, exceptRain = false;
+    // Draw the weather (and its lightning and surfaces) from the scenery's own random stream, so
+    // a seeded race keeps its traffic whatever the weather.
+    bool sceneryRandom = false;
+    int RandomRange(int min, int max) const;
+    float RandomRange(float min, float max) const;
 
     bool IsRainy() const { return Weather == WeatherType::Rainy; }
     bool IsSnowy() const { return Weather == WeatherType::Snowy; }

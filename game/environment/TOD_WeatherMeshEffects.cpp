@@ -22,6 +22,11 @@ bool IsLowDevice() { return RaceHooks::ins().IsLowDevice(); }
 
 bool Has(const Engine::MaterialPtr& m, const std::string& name) { return m->HasProperty(name); }
 
+int Draw(int min, int max) {
+    auto* w = TOD_WeatherManager::Find();
+    return w ? w->RandomRange(min, max) : Engine::Random::Range(min, max);
+}
+
 } // namespace
 
 void TOD_WeatherMeshEffects::Start() {
@@ -120,7 +125,7 @@ Engine::Routine TOD_WeatherMeshEffects::SetRainRenderers(bool onEnable) {
         const Variation* variation = nullptr;
         if (manager->Weather == entry.weather && manager->presetIndex == presetIndex) variation = manager->Variation();
         if (!variation && !preset->variations.empty())
-            variation = &preset->variations[Engine::Random::Range(0, static_cast<int>(preset->variations.size()))];
+            variation = &preset->variations[Draw(0, static_cast<int>(preset->variations.size()))];
         const Variation* previous = nullptr;
         if (previousPreset == presetIndex && previousVariation >= 0 && previousVariation < static_cast<int>(preset->variations.size()))
             previous = &preset->variations[previousVariation];

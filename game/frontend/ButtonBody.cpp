@@ -94,9 +94,12 @@ void ButtonBody::Select() {
 void ButtonBody::BuyButtonDeleg() {
     auto* body = asset.Get();
     auto* assets = MnAssets::ins();
-    if (!body || !assets || !Pay(body->price)) return;
-    assets->tempCarSave.owned = true;
-    if (auto* garage = MnGarage::Find()) garage->SaveSelection();
+    if (!body || !assets) return;
+    bool bought = Buy(body->price, [assets] {
+        assets->tempCarSave.owned = true;
+        if (auto* garage = MnGarage::Find()) garage->SaveSelection();
+    });
+    if (!bought) return;
     if (auto* ui = MnUiGarage::Find(); ui && ui->gridBody) ui->gridBody->UpdateButtons();
     Select();
 }

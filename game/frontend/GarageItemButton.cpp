@@ -22,4 +22,12 @@ bool GarageItemButton::Pay(int32_t price) {
     return wallet && wallet->AddCash(-price, false, 0, true);
 }
 
+bool GarageItemButton::Buy(int32_t price, const std::function<void()>& grant) {
+    auto* wallet = MnPlayer::ins();
+    if (!wallet) return false;
+    if (wallet->playerSave.cash < price) return Pay(price);  // refused, with its popup
+    grant();
+    return Pay(price);
+}
+
 } // namespace Game

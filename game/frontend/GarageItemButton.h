@@ -1,6 +1,7 @@
 #pragma once
 // What the body, colour and wheel buttons share: the marks, the tap and the select chain.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -37,6 +38,9 @@ protected:
     }
     // Takes the price in cash; false (and the wallet's own popup) when it cannot be paid.
     static bool Pay(int32_t price);
+    // Grants the item (saving it) and then charges for it, so a game killed between the two saves
+    // never keeps the money without the item; false, with the wallet's popup, when cash is short.
+    static bool Buy(int32_t price, const std::function<void()>& grant);
 };
 
 } // namespace Game

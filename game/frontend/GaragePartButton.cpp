@@ -59,10 +59,13 @@ void GaragePartButton::Select() {
 void GaragePartButton::BuyButtonDeleg() {
     auto* entry = asset.Get();
     auto* assets = MnAssets::ins();
-    if (!entry || !assets || !Pay(entry->price)) return;
-    Current(assets->tempCarSave) = entry->id;
-    ArrayEx::Set(Owned(assets->tempCarSave), entry->id, true, false);
-    if (auto* garage = MnGarage::Find()) garage->SaveSelection();
+    if (!entry || !assets) return;
+    bool bought = Buy(entry->price, [this, entry, assets] {
+        Current(assets->tempCarSave) = entry->id;
+        ArrayEx::Set(Owned(assets->tempCarSave), entry->id, true, false);
+        if (auto* garage = MnGarage::Find()) garage->SaveSelection();
+    });
+    if (!bought) return;
     UpdateGrid();
     Select();
 }

@@ -193,7 +193,10 @@ protected:
             bool careerWin = arena && arena->isWinner && MnAssets::ins()->gameMode.mode == "Career";
             int level = careerWin ? std::max(levels.maxLevel, levels.curLevel + 1) : levels.maxLevel;
             level = std::min(level, int(MnAssets::ins()->dbLevels->assets.size()) - 1);
-            std::printf("journey: result shown, worth %lld, level %d\n", Worth() + MnUiScore::Find()->rewardMoney, level);
+            // The wallet from before the result with the race's own reward (the wheel's share comes later).
+            auto* score = MnUiScore::Find();
+            long long worth = Worth() - Wallet().cash + score->cashBefore + score->rewardMoney;
+            std::printf("journey: result shown, worth %lld, level %d\n", worth, level);
             std::fflush(stdout);
         }
         bool done = WaitFor([] { return Content::Autoplay::Result().finished; }, 20 * 60);

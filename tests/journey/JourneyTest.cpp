@@ -72,6 +72,22 @@ protected:
         bool ran = c.out.find("[  PASSED  ] 1 test") != std::string::npos;
         ASSERT_TRUE(c.exitCode == 0 && ran) << step << " (exit " << c.exitCode << "):\n" << Failures(c.out);
     }
+
+    // Two bot-driven games race the arena through a rooms server on loopback (scripts/arena-loopback).
+    void Arena() {
+        // The build folder: CTest says it; run by hand, this binary sits in its tests/journey/.
+        const char* env = std::getenv("ROADVEX_TEST_BIN_DIR");
+        std::string bin = env ? env : fs::path(Self()).parent_path().parent_path().parent_path().string();
+        fs::path out = root / "arena.out";
+        std::string command = "python3 '" ROADVEX_SOURCE_DIR "/scripts/arena-loopback' '" + std::string(bin) + "' --distance 120 --timing-report-only >'" +
+                              out.string() + "' 2>&1 </dev/null";
+        int status = std::system(command.c_str());
+        std::ifstream in(out);
+        std::stringstream s;
+        s << in.rdbuf();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step 8: the two games do not agree:\n" << s.str();
+        ASSERT_NE(s.str().find("finish order"), std::string::npos) << s.str();
+    }
 };
 
 TEST_F(Journey, FromTheFirstStartToTheSecondRace) {
@@ -79,6 +95,8 @@ TEST_F(Journey, FromTheFirstStartToTheSecondRace) {
     ASSERT_NO_FATAL_FAILURE(Step("FirstStart"));
     // 6-7: a new process reads everything back, then an endless run and the police chase.
     ASSERT_NO_FATAL_FAILURE(Step("SecondStart"));
+    // 8: an arena race of two games, both printing the same finish order.
+    ASSERT_NO_FATAL_FAILURE(Arena());
 }
 
 // A start with each saved file of a played game damaged in turn (JourneySteps.cpp says how).

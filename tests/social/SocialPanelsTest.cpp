@@ -14,6 +14,7 @@
 #include "social/Panels/NotificationItem.h"
 #include "social/Panels/ScoreBoardItem.h"
 #include "social/Panels/ScoreItem.h"
+#include "social/Panels/SocialApiFriendship.h"
 #include "social/Panels/SocialApiNotifications.h"
 #include "social/Panels/SocialApiScoreBoards.h"
 #include "social/UI/SocialCanvas.h"
@@ -153,8 +154,14 @@ TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->loadingScores->activeSelf());
     // Asked for at start, after the sign-in and twice more: each answer replaces the rows.
+    ASSERT_TRUE(FramesUntil([&] { return Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size() == 2; }));
     for (int i = 0; i < 2; ++i) Click("btn_GetLeaderboards");
-    ASSERT_TRUE(FramesUntil([&] { return server->Requests().size() >= 2 && Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size() == 2; }));
+    // Every answer must be in before the rows are read, or a late one replaces them under the test.
+    auto asked = [&] {
+        auto sent = server->Requests();
+        return std::count_if(sent.begin(), sent.end(), [](auto& r) { return r.name == "scoreboards"; });
+    };
+    ASSERT_TRUE(FramesUntil([&] { return asked() >= 2 && Engine::Net::WebClient::Main().Pending() == 0; }));
     Frames(5);
     ASSERT_EQ(Rows<Items::ScoreBoardItem>(panel->scoreBoards.Get()).size(), 2u);
     EXPECT_FALSE(panel->loadingScoreBoards->activeSelf());
@@ -192,6 +199,31 @@ TEST_F(SocialPanelsTest, BoardsListByNameAndABoardsButtonFillsItsScoresWithFlags
     for (auto* r : rows) {
         auto holders = std::count_if(rows.begin(), rows.end(), [&](auto* o) { return o->flagOp == r->flagOp; });
         EXPECT_EQ(r->flagOp.ReferenceCount(), holders) << r->flagOp.key();
+    }
+}
+
+// The request lists asked for at start go out before the sign-in and are refused; the panel asks
+// again once signed in, with the stored token.
+TEST_F(SocialPanelsTest, FriendshipListsAreAskedAgainWithTheTokenOnceSignedIn) {
+    ASSERT_NE(Named<SocialApiFriendship>("SocialApiFriendship"), nullptr);
+    server->ClearRequests();  // the sign-in's answer, and so the second ask, is frames away yet
+    SignedIn();
+    std::vector<AccountService::RequestRecord> lists;
+    for (auto& r : server->Requests())
+        if (r.name == "friendship-requests") lists.push_back(r);
+    ASSERT_GE(lists.size(), 2u);
+    for (size_t i = lists.size() - 2; i < lists.size(); ++i) {
+        auto& q = lists[i].query;
+        EXPECT_EQ(lists[i].verdict, "ok");
+        auto count = [&](const char* key) { return std::count_if(q.begin(), q.end(), [&](auto& kv) { return kv.first == key; }); };
+        for (auto* own : {"type", "is_ignored", "order_by", "client_signature"}) EXPECT_EQ(count(own), 1) << own;
+        // A signed GET repeats the common parameters after its own; both copies must agree.
+        std::vector<std::string> tokens;
+        for (auto& [k, v] : q)
+            if (k == "access_token") tokens.push_back(v);
+        ASSERT_EQ(tokens.size(), 2u);
+        EXPECT_FALSE(tokens[0].empty());
+        EXPECT_EQ(tokens[0], tokens[1]);
     }
 }
 

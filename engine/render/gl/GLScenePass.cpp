@@ -65,7 +65,8 @@ const Texture2D* GlassPattern() {
                 auto byte = [](float f) { return uint8_t(std::lround(Mathf::Clamp01(f) * 255)); };
                 px[size_t(y) * w + x] = Color32(byte(drop), byte(chance), byte(streak), byte(snow));
             }
-        auto t = Texture2D::Create(w, h);
+        // Seen close, never minified much: no mip levels to pick between per fragment.
+        auto t = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
         t->SetPixels32(std::move(px));
         t->Apply();
         return t;

@@ -75,7 +75,12 @@ TEST_P(RoomsJoinFilter, RandomJoinSeesOnlyJoinableRooms) {
     room.customProperties = {{"roomID", "Road"}};
     host.client.CreateRoom(room);
     ASSERT_TRUE(PumpUntil(both, [&] { return host.client.InRoom(); }));
-    if (c.closeAfterCreate) host.client.CloseRoom();
+    if (c.closeAfterCreate) {
+        // The close and the join travel on two connections: let the close land first.
+        auto before = server.Server().Counters().messagesIn;
+        host.client.CloseRoom();
+        ASSERT_TRUE(PumpUntil(both, [&] { return server.Server().Counters().messagesIn > before; }));
+    }
     joiner.client.JoinRandomRoom({{"roomID", "Road"}}, c.joinSize);
     ASSERT_TRUE(PumpUntil(both, [&] { return joiner.client.InRoom() || joiner.recorder.Saw("join failed"); }));
     EXPECT_EQ(joiner.client.InRoom(), c.joins) << c.what;
