@@ -78,12 +78,23 @@ public:
 
 private:
     void Touched();
+    // The world pose is computed on demand and kept until this transform or a parent moves.
+    void MarkWorldDirty();
+    const Matrix4x4& WorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+    const Matrix4x4& WorldInverse() const;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{0, 0, 0, 1};
     Vector3 localScale_{1, 1, 1};
     unsigned long long poseVersion_ = 0;
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_{0, 0, 0, 1};
+    mutable Matrix4x4 worldInverse_;
+    mutable bool worldDirty_ = true;
+    mutable bool rotationDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 } // namespace Engine

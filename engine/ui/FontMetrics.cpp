@@ -9,6 +9,10 @@ std::shared_ptr<FontMetrics>& Installed() {
     static std::shared_ptr<FontMetrics> m = std::make_shared<FontMetrics>();
     return m;
 }
+unsigned& InstalledGeneration() {
+    static unsigned g = 0;
+    return g;
+}
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 } // namespace
 
@@ -18,7 +22,11 @@ float FontMetrics::Measure(std::string_view utf8, float fontSize, FontStyle styl
 }
 
 const FontMetrics& FontMetrics::Current() { return *Installed(); }
-void FontMetrics::Install(std::shared_ptr<FontMetrics> m) { Installed() = m ? std::move(m) : std::make_shared<FontMetrics>(); }
+void FontMetrics::Install(std::shared_ptr<FontMetrics> m) {
+    Installed() = m ? std::move(m) : std::make_shared<FontMetrics>();
+    ++InstalledGeneration();
+}
+unsigned FontMetrics::Generation() { return InstalledGeneration(); }
 
 int Utf8Length(std::string_view s) {
     int n = 0;

@@ -16,6 +16,8 @@ public:
 
     static const FontMetrics& Current();
     static void Install(std::shared_ptr<FontMetrics> metrics);
+    // Bumped by every Install, so text laid out with older metrics knows to lay out again.
+    static unsigned Generation();
 };
 
 // Code points in a UTF-8 text (malformed bytes count as one each).

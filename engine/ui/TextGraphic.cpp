@@ -118,24 +118,62 @@ std::vector<Line> Layout(const std::vector<TextRun>& runs, float maxWidth, bool 
 }
 } // namespace
 
+struct TextGraphic::Laid {
+    std::string text;
+    bool richText = false;
+    float fontSize = 0;
+    FontStyle fontStyle = FontStyle::Normal;
+    Color color;
+    float maxWidth = 0;
+    bool wrap = false;
+    unsigned metrics = 0;
+    bool valid = false;
+    std::vector<TextRun> runs;
+    std::vector<Line> lines;  // pieces point into runs
+};
+
+TextGraphic::TextGraphic() = default;
+TextGraphic::~TextGraphic() = default;
+
+const TextGraphic::Laid& TextGraphic::LaidOut(int slot, float maxWidth, bool wrapLines) {
+    auto& p = laid_[slot];
+    if (!p) p = std::make_unique<Laid>();
+    Laid& l = *p;
+    unsigned metrics = FontMetrics::Generation();
+    if (l.valid && l.text == text_ && l.richText == richText_ && l.fontSize == fontSize && l.fontStyle == fontStyle &&
+        l.color.r == color.r && l.color.g == color.g && l.color.b == color.b && l.color.a == color.a &&
+        l.maxWidth == maxWidth && l.wrap == wrapLines && l.metrics == metrics)
+        return l;
+    l.text = text_;
+    l.richText = richText_;
+    l.fontSize = fontSize;
+    l.fontStyle = fontStyle;
+    l.color = color;
+    l.maxWidth = maxWidth;
+    l.wrap = wrapLines;
+    l.metrics = metrics;
+    l.runs = Parse();
+    l.lines = Layout(l.runs, maxWidth, wrapLines);
+    l.valid = true;
+    return l;
+}
+
 float TextGraphic::preferredWidth() {
     float w = 0;
-    for (auto& l : Layout(Parse(), 1e9f, false)) w = Mathf::Max(w, l.width);
+    for (auto& l : LaidOut(1, 1e9f, false).lines) w = Mathf::Max(w, l.width);
     return w;
 }
 
 float TextGraphic::preferredHeight() {
     float h = 0;
-    auto runs = Parse();
-    for (auto& l : Layout(runs, 1e9f, false)) h += l.height;
+    for (auto& l : LaidOut(1, 1e9f, false).lines) h += l.height;
     return h;
 }
 
 void TextGraphic::Populate(DrawList& list, const DrawContext& ctx) {
     if (text_.empty()) return;
-    auto runs = Parse();
     float sx = ctx.scale.x > 0 ? ctx.scale.x : 1;
-    auto lines = Layout(runs, ctx.rect.width / sx, wrap);
+    const auto& lines = LaidOut(0, ctx.rect.width / sx, wrap).lines;
     float total = 0;
     for (auto& l : lines) total += l.height;
     int a = static_cast<int>(alignment);

@@ -1,6 +1,7 @@
 #pragma once
 // Base of both text labels: wraps and aligns text in the rect; with rich text on, <b>, <i>,
 // <color=#rrggbb[aa]> / <color=name> and <size=N> tags style the runs, otherwise tags show as typed.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct TextRun {
 class TextGraphic : public Graphic {
     ROADVEX_TYPE(TextGraphic)
 public:
+    TextGraphic();
+    ~TextGraphic() override;
+
     float fontSize = 24;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     FontStyle fontStyle = FontStyle::Normal;
@@ -39,6 +43,12 @@ public:
 protected:
     bool richText_ = false;
     std::string text_;
+
+private:
+    struct Laid;
+    // Laying text out measures every word: keep the last result per use until an input changes.
+    const Laid& LaidOut(int slot, float maxWidth, bool wrapLines);
+    std::unique_ptr<Laid> laid_[2];
 };
 
 } // namespace Engine::UI

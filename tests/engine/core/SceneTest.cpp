@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -168,4 +170,40 @@ TEST_F(Scenes, BuildIndexIsToldBeforeObjectsAndActiveChangesAfter) {
     SceneManager::UnloadScene("Second");
     EXPECT_EQ(order, (std::vector<std::string>{"build 7", "Untitled -> Seventh built", "loaded Seventh", "build 1", "loaded Second",
                                                "Seventh -> Second built", "Second -> Seventh built"}));
+}
+
+// World poses are kept between reads: every change above a transform must still reach it.
+TEST_F(Scenes, WorldPoseFollowsEveryChangeAboveIt) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", top->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* other = GameObject::Create("Other");
+    other->transform()->SetPosition(Vector3(0, 7, 0));
+    leaf->transform()->SetLocalPosition(Vector3(0, 0, 2));
+    auto fresh = [](Transform* t) {
+        Matrix4x4 m = Matrix4x4::identity();
+        for (; t; t = t->parent()) m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+        return m;
+    };
+    struct Case { const char* what; std::function<void()> change; };
+    std::vector<Case> cases{
+        {"top moves", [&] { top->transform()->SetPosition(Vector3(3, 0, 0)); }},
+        {"top turns", [&] { top->transform()->Rotate(Vector3(0, 90, 0)); }},
+        {"mid scales", [&] { mid->transform()->SetLocalScale(Vector3(2, 2, 2)); }},
+        {"mid moves to another parent, keeping local values", [&] { mid->transform()->SetParent(other->transform(), false); }},
+        {"the new parent turns", [&] { other->transform()->SetEulerAngles(Vector3(0, 0, 45)); }},
+        {"leaf is placed in world space", [&] { leaf->transform()->SetPosition(Vector3(1, 1, 1)); }},
+    };
+    for (auto& c : cases) {
+        (void)leaf->transform()->position();  // fill the kept pose before the change
+        (void)leaf->transform()->worldToLocalMatrix();
+        c.change();
+        Transform* t = leaf->transform();
+        Vector3 want = fresh(t).MultiplyPoint3x4(Vector3(0, 0, 0));
+        EXPECT_LT((t->position() - want).magnitude(), 1e-4f) << c.what;
+        EXPECT_LT((t->TransformPoint(Vector3(1, 0, 0)) - fresh(t).MultiplyPoint3x4(Vector3(1, 0, 0))).magnitude(), 1e-4f) << c.what;
+        EXPECT_LT(t->InverseTransformPoint(want).magnitude(), 1e-4f) << c.what;
+        EXPECT_LT((t->forward() - fresh(t).MultiplyVector(Vector3(0, 0, 1)).normalized()).magnitude(), 1e-4f) << c.what;
+    }
+    EXPECT_LT((leaf->transform()->position() - Vector3(1, 1, 1)).magnitude(), 1e-4f);
 }

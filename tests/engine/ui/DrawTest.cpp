@@ -1,4 +1,8 @@
+#include <functional>
+#include <memory>
+
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Sprite.h"
@@ -99,4 +103,68 @@ TEST_F(Drawing, AtlasOrderLookupAndFilledImages) {
     img->SetFillAmount(0);
     Frames(1);
     EXPECT_TRUE(UISystem::LastDrawList().commands.empty());
+}
+
+namespace {
+struct WideMetrics : FontMetrics {
+    float Measure(std::string_view s, float size, FontStyle) const override { return static_cast<float>(s.size()) * size; }
+};
+} // namespace
+
+// Laid-out text is kept between frames: whatever shapes it must still show on the next frame.
+TEST_F(Drawing, KeptTextFollowsEveryChangeThatShapesIt) {
+    auto make = [&](const char* name) {
+        auto* t = Box(name, canvasGo, {0, 0}, {90, 100})->AddComponent<Text>();
+        t->GetComponent<UI::Image>()->SetEnabled(false);
+        t->fontSize = 20;
+        t->SetText("aaaa bbbb cccc");
+        return t;
+    };
+    Text* kept = make("Kept");
+    struct Case { const char* what; std::function<void(Text*)> change; };
+    std::vector<Case> cases{
+        {"text", [](Text* t) { t->SetText("aa bb cc dd"); }},
+        {"size", [](Text* t) { t->fontSize = 12; }},
+        {"style", [](Text* t) { t->fontStyle = FontStyle::Bold; }},
+        {"colour", [](Text* t) { t->color = Color::red(); }},
+        {"rich text", [](Text* t) { t->SetText("<b>aa</b> bb"); t->SetRichText(true); }},
+        {"rect", [](Text* t) { RectOf(t->gameObject())->sizeDelta = {300, 100}; }},
+        {"wrap", [](Text* t) { t->wrap = false; }},
+    };
+    // The runs and what the renderer is told of their size and colour; where they sit differs.
+    auto texts = [] {
+        std::vector<std::string> out;
+        float w = 0, size = 0;
+        Color c;
+        for (auto& cmd : UISystem::LastDrawList().commands) {
+            out.push_back(cmd.text);
+            w += cmd.rect.width;
+            size += cmd.fontSize;
+            c = cmd.color;
+        }
+        out.push_back(std::to_string(w) + " " + std::to_string(size) + " " + std::to_string(c.g));
+        return out;
+    };
+    for (auto& c : cases) {
+        Frames(1);  // lay out before the change
+        c.change(kept);
+        Frames(1);
+        auto got = texts();
+        kept->SetEnabled(false);
+        Text* twin = make("Twin");
+        for (auto& earlier : cases) {  // the twin takes every change so far, fresh
+            earlier.change(twin);
+            if (&earlier == &c) break;
+        }
+        Frames(1);
+        EXPECT_EQ(got, texts()) << c.what;
+        GameObject::DestroyImmediate(twin->gameObject());
+        kept->SetEnabled(true);
+    }
+    Frames(1);
+    auto before = texts();
+    FontMetrics::Install(std::make_shared<WideMetrics>());
+    Frames(1);
+    EXPECT_NE(texts(), before) << "new font metrics";
+    FontMetrics::Install(nullptr);
 }
