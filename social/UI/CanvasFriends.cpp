@@ -161,32 +161,21 @@ void CanvasFriends::ShowRequests(const FriendshipResponse& r) {
     }
 }
 
-void CanvasFriends::Delete(int userId) {
-    auto* canvas = SocialCanvas::Current();
-    if (!canvas) return;
-    Engine::Ref<CanvasFriends> self(this);
-    canvas->Confirmation([self, userId] {
-        auto* facade = VarnuSocial::Find();
-        if (!self || !facade) return;
-        facade->SendFriendshipRequest(Friendship::RequestType::Remove, userId, [self](const StatusResponse& r) {
-            if (!self) return;
-            if (!r.isSuccess) return ReportFailure("Friends", r);
-            self->GetFriends();
-        });
-    });
-}
+void CanvasFriends::Delete(int userId) { ConfirmThenSend(Friendship::RequestType::Remove, userId, &CanvasFriends::GetFriends); }
 
-void CanvasFriends::Ignore(int userId) {
+void CanvasFriends::Ignore(int userId) { ConfirmThenSend(Friendship::RequestType::Ignore, userId, &CanvasFriends::GetRequests); }
+
+void CanvasFriends::ConfirmThenSend(Friendship::RequestType type, int userId, void (CanvasFriends::*refresh)()) {
     auto* canvas = SocialCanvas::Current();
     if (!canvas) return;
     Engine::Ref<CanvasFriends> self(this);
-    canvas->Confirmation([self, userId] {
+    canvas->Confirmation([self, type, userId, refresh] {
         auto* facade = VarnuSocial::Find();
         if (!self || !facade) return;
-        facade->SendFriendshipRequest(Friendship::RequestType::Ignore, userId, [self](const StatusResponse& r) {
+        facade->SendFriendshipRequest(type, userId, [self, refresh](const StatusResponse& r) {
             if (!self) return;
             if (!r.isSuccess) return ReportFailure("Friends", r);
-            self->GetRequests();
+            (self.Get()->*refresh)();
         });
     });
 }

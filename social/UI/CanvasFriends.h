@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
+#include "social/Requests.h"
 #include "social/Responses.h"
 #include "social/UI/RowList.h"
 
@@ -44,6 +45,9 @@ public:
     const RowList& requestsList() const { return requests_; }
 
 private:
+    // Asks first; on success the list the answer changed is asked for again.
+    void ConfirmThenSend(Friendship::RequestType type, int userId, void (CanvasFriends::*refresh)());
+
     Engine::Ref<Engine::UI::Button> tabButtons_[3];
     Engine::Ref<Engine::GameObject> tabs_[3];
     RowList friends_, requests_;
