@@ -19,6 +19,7 @@
 #include "game/race/MnMainCam.h"
 #include "game/race/VehicleWindows.h"
 #include "support/EngineFixture.h"
+#include "support/RaceTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -26,14 +27,8 @@ using namespace Game;
 
 namespace {
 
-class CabinInRace : public RoadvexTest::EngineTest {
+class CabinInRace : public RoadvexTest::RaceTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
-    void TearDown() override {
-        Runtime::Reset();
-        Player::ForgetCache();
-        EngineTest::TearDown();
-    }
     // Boots a long timed round with the car standing, up to the rig showing the saved view.
     static MnMainCam* BootToCockpit() {
         Player::ForgetCache();

@@ -24,6 +24,7 @@
 #include "game/race/TrafficCar.h"
 #include "game/race/TrafficSpawner.h"
 #include "support/EngineFixture.h"
+#include "support/RaceTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -31,14 +32,8 @@ using namespace Game;
 
 namespace {
 
-class RaceDrive : public RoadvexTest::EngineTest {
+class RaceDrive : public RoadvexTest::RaceTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
-    void TearDown() override {
-        Runtime::Reset();
-        Player::ForgetCache();
-        EngineTest::TearDown();
-    }
     // An endless round with the bot driving, stepped until it is in action.
     void StartEndless() {
         Runtime::Reset();

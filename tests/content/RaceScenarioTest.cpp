@@ -22,6 +22,7 @@
 #include "game/race/PoliceLevel.h"
 #include "game/race/TrafficSpawner.h"
 #include "support/EngineFixture.h"
+#include "support/RaceTest.h"
 #include "support/TempDataFolder.h"
 
 using namespace Engine;
@@ -44,14 +45,8 @@ std::string Table(const char* mission) {
            R"(}], "endless": {"id": 0, "assetName": "E", "missionInfo": {"missionBonus": 500}}, "arena": {"id": 0, "missionInfo": {}}})";
 }
 
-class RaceScenario : public RoadvexTest::EngineTest {
+class RaceScenario : public RoadvexTest::RaceTest {
 protected:
-    RoadvexTest::TempDataFolder dir;
-    void TearDown() override {
-        Runtime::Reset();
-        Player::ForgetCache();
-        EngineTest::TearDown();
-    }
     // Runs one race to its line; `during` sees every frame of the round.
     const Content::Autoplay::Outcome& Race(const Row& row) {
         Runtime::Reset();
