@@ -18,12 +18,17 @@ Game::AutoQuality* BuildQualityTiers() {
     tiers->infoQuality = {{"Low", {0, 0}}, {"Medium", {0.5f, 0.55f}}, {"High", {0.8f, 0.85f}},
                           {"Ultra", {1.1f, 1.2f}}, {"Fantastic", {1.6f, 1.8f}}};
     auto* optimizer = go->AddComponent<Game::QualityOptimizer>();
+    // Shadows: none on the weakest phones, hard ones only on the next, then a finer and
+    // longer map per tier (distances in race units: a car is about one long).
+    using Engine::ShadowQuality;
     optimizer->settings = {
-        {Quality::Low, {.cameraDistance = 250, .floatOriginDistance = 500, .volumetricClouds = false}},
-        {Quality::Medium, {.cameraDistance = 400, .floatOriginDistance = 750, .volumetricClouds = false}},
-        {Quality::High, {.cameraDistance = 600, .floatOriginDistance = 1000}},
-        {Quality::Ultra, {.cameraDistance = 800, .floatOriginDistance = 1000}},
-        {Quality::Fantastic, {.cameraDistance = 1000, .floatOriginDistance = 1000}},
+        {Quality::Low, {.cameraDistance = 250, .floatOriginDistance = 500, .volumetricClouds = false, .shadows = ShadowQuality::Disable}},
+        {Quality::Medium,
+         {.cameraDistance = 400, .floatOriginDistance = 750, .volumetricClouds = false, .shadows = ShadowQuality::HardOnly,
+          .shadowResolution = 1024, .shadowDistance = 12}},
+        {Quality::High, {.cameraDistance = 600, .floatOriginDistance = 1000, .shadowResolution = 1024, .shadowDistance = 16}},
+        {Quality::Ultra, {.cameraDistance = 800, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 20}},
+        {Quality::Fantastic, {.cameraDistance = 1000, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 24}},
     };
     auto* shaders = go->AddComponent<Game::ShaderQualityManager>();
     shaders->shaders = {{nullptr, nullptr, "Standard", "Standard (Low)", Game::OptimizeLevel::Medium},

@@ -60,7 +60,9 @@ Game::DemoWeather* BuildPanel() {
     panel->qualityStar.Reset(UIKit::Dropdown("drop_Weather_StarQuality", box, quality, {0, -98}, 260));
     for (auto* d : {panel->qualityCloud.Get(), panel->qualityMesh.Get(), panel->qualityStar.Get()}) d->SetValueWithoutNotify(1);
     panel->shadowType.Reset(UIKit::Dropdown("drop_Weather_Shadows", box, {"No shadows", "Hard shadows", "Soft shadows"}, {0, -160}, 260));
+    panel->shadowType->SetValueWithoutNotify(2);  // the sky's sun starts soft
     panel->volumetricCloud.Reset(UIKit::Toggle("toggle_Weather_Clouds", box, "Clouds", {-20, -215}, true));
+    panel->cloudShadows.Reset(UIKit::Toggle("toggle_Weather_CloudShadows", box, "Cloud shadows", {-20, -250}, true));
     return panel;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
+#include "engine/sky/SkyCloudShadows.h"
 #include "game/arena/ConstantSpawner.h"
 #include "game/arena/MnArena.h"
 #include "game/arena/MnPhoton.h"
@@ -202,8 +203,10 @@ void BuildRoadPiece(GameObject& root, int kind) {
     root.AddComponent<Game::Road>()->lenght = kPieceLength;
     Transform* t = root.transform();
     float mid = kPieceLength / 2;
-    MeshRenderer::Attach(Node("Asphalt", t, Vector3(0, -0.01f, mid)), look.asphaltMesh, look.asphalt);
-    for (float side : {-1.0f, 1.0f}) MeshRenderer::Attach(Node("Verge", t, Vector3(side * 11.75f, -0.02f, mid)), look.grassMesh, look.grass);
+    // The ground takes shadows and casts none.
+    MeshRenderer::Attach(Node("Asphalt", t, Vector3(0, -0.01f, mid)), look.asphaltMesh, look.asphalt)->castShadows = false;
+    for (float side : {-1.0f, 1.0f})
+        MeshRenderer::Attach(Node("Verge", t, Vector3(side * 11.75f, -0.02f, mid)), look.grassMesh, look.grass)->castShadows = false;
     for (float x : {-kLane, kLane})
         for (int d = 0; d < 3; ++d) MeshRenderer::Attach(Node("Dash", t, Vector3(x, 0.002f, 1.3f + d * 2.7f)), look.dash, look.line);
     for (float side : {-1.0f, 1.0f}) {
@@ -544,6 +547,7 @@ void BuildHighway(bool night) {
     cam->nearClipPlane = 0.01f;
     cam->farClipPlane = 400;
     cam->fieldOfView = 60;
+    lens->AddComponent<SkyCloudShadows>();
     rig->mainCamObject = camGo->transform();
     rig->points[0] = outer->transform();
 

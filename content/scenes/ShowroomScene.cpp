@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
+#include "engine/sky/SkyCloudShadows.h"
 #include "content/environment/WeatherContent.h"
 #include "game/environment/EmissionSet.h"
 #include "game/environment/LightPoints.h"
@@ -137,6 +138,8 @@ void BuildShowroom(const ShowroomOptions& o) {
     RenderSettings::fogMode = FogMode::Exponential;
     RenderSettings::ambientMode = AmbientMode::Skybox;
     RenderSettings::reflectionIntensity = 0.8f;
+    // Built at about four times the race's size: its cars are 4.3 units long.
+    RenderSettings::shadowDistanceScale = 4;
 
     auto* skyGo = GameObject::Create("Sky Dome");
     auto* sky = skyGo->AddComponent<Sky>();
@@ -150,6 +153,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     cam->fieldOfView = 55;
     camGo->transform()->SetPosition(Vector3(-4.2f, 2.3f, -8.5f));
     camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
+    camGo->AddComponent<SkyCloudShadows>()->tileSize = 640;  // the race's clouds at the Showroom's size
 
     Shared s;
     NightLights nightLights;

@@ -1,10 +1,13 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/CloudShadowSource.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -28,6 +31,9 @@ CameraView& NextView(FrameDescription& f) {
     v.opaque.Clear();
     v.transparent.Clear();
     v.billboards.clear();
+    v.shadow.resolution = 0;
+    v.shadow.casters.Clear();
+    v.cloudShadows = false;
     return v;
 }
 
@@ -47,6 +53,7 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
         Rect pr = cam->pixelRect();
         if (pr.width < 1 || pr.height < 1) continue;
         CameraView& v = NextView(f);
+        shadowPlanned_ = cloudShadows_ = false;
         v.x = static_cast<int>(pr.x), v.y = static_cast<int>(pr.y);
         v.width = static_cast<int>(pr.width), v.height = static_cast<int>(pr.height);
         v.clearFlags = cam->clearFlags;
@@ -64,6 +71,9 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
             });
             for (size_t i = 0; i < points_.size() && i < FrameDescription::kMaxPointLights; ++i)
                 v.points.push_back({points_[i]->transform()->position(), points_[i]->range, points_[i]->color * points_[i]->intensity});
+            PlanShadow(v, *cam);
+            auto* clouds = cam->gameObject()->GetComponent<CloudShadowSource>();
+            v.cloudShadows = cloudShadows_ = clouds && clouds->CloudShadows(v.clouds);
         }
 
         opaque_.clear();
@@ -74,12 +84,15 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
             Matrix4x4 model;
             if (!r->DrawData(mesh, model) || !mesh) continue;
             Bounds box = WorldBounds(model, mesh->bounds());
+            // What the camera cannot see may still throw a shadow into its view.
+            if (shadowPlanned_ && CastsShadow(*r)) AddCaster(*mesh, model, box);
             if (!frustum.Intersects(box)) continue;
             r->isVisibleFlag = true;
             ++stats.renderersDrawn;
             if (drawLists) AddSurfaces(*r, *mesh, model, box, v.position);
         }
         if (!drawLists) continue;
+        FinishShadow(v);
         BatchOpaque(v.opaque);
         BatchTransparent(v.transparent);
         GatherBillboards(f, v, *cam);
@@ -113,6 +126,117 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
     cubeReflection_ = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
     l.reflection = cubeReflection_ ? RenderSettings::customReflection.get() : nullptr;
     high_ = !QualitySettings::UseLowShaders();
+
+    // The sun casts when its type and the level's shadows both allow it.
+    const LevelShadows& q = QualitySettings::shadows();
+    shadowDistance_ = q.distance * std::max(0.0f, RenderSettings::shadowDistanceScale);
+    shadowStrength_ = sun ? std::min(1.0f, sun->shadowStrength) : 0;
+    bool casts = sun && q.shadows != ShadowQuality::Disable && shadowDistance_ > 0 && shadowStrength_ > 0;
+    shadowType_ = casts ? sun->shadows : LightShadows::None;
+    if (shadowType_ == LightShadows::Soft && q.shadows == ShadowQuality::HardOnly) shadowType_ = LightShadows::Hard;
+    shadowResolution_ = q.resolution;
+    lightDir_ = l.lightDirection.normalized();
+}
+
+void FrameBuilder::PlanShadow(CameraView& v, const Camera& cam) {
+    shadowPlanned_ = false;
+    shadowReceivers_ = 0;
+    casters_.clear();
+    float n = std::max(0.001f, cam.nearClipPlane), f = std::min(shadowDistance_, cam.farClipPlane);
+    if (shadowType_ == LightShadows::None || f <= n) return;
+    // The sphere round the view between the near plane and the shadow distance. Its size
+    // depends on the lens alone, so the map's texels keep their size as the camera turns.
+    float nearHalf2, farHalf2;  // squared half diagonals of the slice's ends
+    if (cam.orthographic) {
+        float h = cam.orthographicSize, w = h * cam.aspect();
+        nearHalf2 = farHalf2 = w * w + h * h;
+    } else {
+        float th = std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * 0.5f * Mathf::Deg2Rad), tw = th * cam.aspect();
+        nearHalf2 = n * n * (th * th + tw * tw);
+        farHalf2 = f * f * (th * th + tw * tw);
+    }
+    float along = std::clamp((f * f + farHalf2 - n * n - nearHalf2) / (2 * (f - n)), n, f);
+    float radius = std::sqrt((f - along) * (f - along) + farHalf2);
+    Vector3 forward = cam.transform()->forward().normalized();
+    Vector3 centre = v.position + forward * along;
+
+    Vector3 up = std::abs(lightDir_.y) > 0.99f ? Vector3::forward() : Vector3::up();
+    lightX_ = Vector3::Cross(up, lightDir_).normalized();
+    lightY_ = Vector3::Cross(lightDir_, lightX_);
+    // Whole texels: a moving camera slides the square without the shadows' edges crawling.
+    float texel = 2 * radius / static_cast<float>(shadowResolution_);
+    shadowX_ = std::floor(Vector3::Dot(centre, lightX_) / texel) * texel;
+    shadowY_ = std::floor(Vector3::Dot(centre, lightY_) / texel) * texel;
+    shadowZ_ = Vector3::Dot(centre, lightDir_);
+    shadowRadius_ = radius + texel;  // the snap moved the square by up to a texel
+    casterNear_ = shadowZ_ - shadowRadius_;
+    shadowPlanned_ = true;
+
+    ShadowPass& s = v.shadow;
+    s.soft = shadowType_ == LightShadows::Soft;
+    s.distance = f;
+    s.strength = shadowStrength_;
+    // About a texel (more for the wide filter) keeps lit faces off their own depth; much more
+    // would lift the ground's lookups above a car's underside and light what is under it.
+    s.normalBias = 2 * shadowRadius_ / static_cast<float>(shadowResolution_) * (s.soft ? 1.5f : 1.0f);
+}
+
+bool FrameBuilder::CastsShadow(Renderer& r) const {
+    if (!r.castShadows) return false;
+    int slots = static_cast<int>(r.sharedMaterials().size());
+    for (int s = 0; s < slots; ++s) {
+        MaterialPtr mat = r.DrawnMaterial(s);
+        const Shader* sh = mat ? mat->shader().get() : nullptr;
+        if (sh && sh->kind() == ShaderKind::Lit && !sh->transparent() && mat->renderQueue() < RenderQueue::Transparent) return true;
+    }
+    return false;
+}
+
+void FrameBuilder::AddCaster(const Mesh& mesh, const Matrix4x4& model, const Bounds& box) {
+    auto across = [&](Vector3 axis) {
+        return std::abs(box.extents.x * axis.x) + std::abs(box.extents.y * axis.y) + std::abs(box.extents.z * axis.z);
+    };
+    if (std::abs(Vector3::Dot(box.center, lightX_) - shadowX_) > shadowRadius_ + across(lightX_)) return;
+    if (std::abs(Vector3::Dot(box.center, lightY_) - shadowY_) > shadowRadius_ + across(lightY_)) return;
+    float z = Vector3::Dot(box.center, lightDir_), depth = across(lightDir_);
+    // Beyond the sphere along the light it only falls on what no camera sees near by.
+    if (z - depth > shadowZ_ + shadowRadius_) return;
+    casterNear_ = std::min(casterNear_, z - depth);
+    DrawInstance it{};
+    std::memcpy(it.model, model.m, sizeof it.model);
+    casters_.push_back({&mesh, it});
+}
+
+void FrameBuilder::FinishShadow(CameraView& v) {
+    ShadowPass& s = v.shadow;
+    // Nothing reads the map, or nothing is in it: no pass at all.
+    if (!shadowPlanned_ || shadowReceivers_ == 0 || casters_.empty()) return;
+    s.resolution = shadowResolution_;
+    float r = shadowRadius_, zNear = casterNear_ - 0.01f * r, zFar = shadowZ_ + r;
+    Matrix4x4& m = s.viewProjection;
+    m = Matrix4x4::identity();
+    for (int c = 0; c < 3; ++c) {
+        float axisX[3] = {lightX_.x, lightX_.y, lightX_.z}, axisY[3] = {lightY_.x, lightY_.y, lightY_.z};
+        float axisZ[3] = {lightDir_.x, lightDir_.y, lightDir_.z};
+        m(0, c) = axisX[c] / r;
+        m(1, c) = axisY[c] / r;
+        m(2, c) = axisZ[c] * 2 / (zFar - zNear);
+    }
+    m(0, 3) = -shadowX_ / r;
+    m(1, 3) = -shadowY_ / r;
+    m(2, 3) = -2 * zNear / (zFar - zNear) - 1;
+    // One batch per mesh: depth needs no material.
+    std::sort(casters_.begin(), casters_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < casters_.size(); ++i) {
+        if (i == 0 || casters_[i].first != casters_[i - 1].first) {
+            DrawBatch b;
+            b.mesh = casters_[i].first;
+            b.firstInstance = i;
+            s.casters.batches.push_back(b);
+        }
+        ++s.casters.batches.back().instanceCount;
+        s.casters.instances.push_back(casters_[i].second);
+    }
 }
 
 void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& model, const Bounds& box, Vector3 camPos) {
@@ -156,6 +280,15 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
         }
         if (!(v & Unlit) && !points_.empty()) v |= PointLights;
         if (flash_ && !(v & Unlit)) v |= Flash;
+        // The sun's light is what shadows take away: baked and unlit surfaces have none, and
+        // glass shows what is behind it.
+        if (!(v & (Unlit | Lightmap | Transparent))) {
+            if (shadowPlanned_ && distance < shadowDistance_ * shadowDistance_) {
+                v |= Shadows | (shadowType_ == LightShadows::Soft ? SoftShadows : 0);
+                ++shadowReceivers_;
+            }
+            if (cloudShadows_) v |= CloudShadows;
+        }
         // Only a surface with snow on it pays for the snow.
         if (!(v & Unlit) && FloatOf(block, *mat, "_snowAmount") > 0) v |= Snow;
         auto tex = block ? block->GetTexture("_MainTex") : nullptr;

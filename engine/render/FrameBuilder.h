@@ -2,11 +2,13 @@
 // The renderer's front end: walks the scene once per frame (cameras, renderers, lights, sky,
 // particle systems, render settings), culls each camera's view, picks every surface's shader
 // features, sorts and batches, and writes the frame description the backend draws. Visibility is
-// decided here alone, so headless runs see what a window would.
+// decided here alone, so headless runs see what a window would. So is the sun's shadow map: its
+// type, the light's view over each camera's near range, and what casts into it.
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/FrameDescription.h"
+#include "engine/render/Light.h"
 
 namespace Engine {
 
@@ -42,12 +44,30 @@ private:
     void BatchOpaque(DrawList& out);
     void BatchTransparent(DrawList& out);
     void GatherBillboards(FrameDescription& frame, CameraView& view, const Camera& camera);
+    // The shadow map's square in the light's view round the camera's near range.
+    void PlanShadow(CameraView& view, const Camera& camera);
+    bool CastsShadow(Renderer& r) const;
+    void AddCaster(const Mesh& mesh, const Matrix4x4& model, const Bounds& box);
+    void FinishShadow(CameraView& view);
 
     std::vector<Light*> points_;
     std::vector<Surface> opaque_, transparent_;
     std::vector<uint32_t> order_;
     std::vector<std::pair<float, BillboardSource*>> sources_;
     bool high_ = true, cubeReflection_ = false, flash_ = false;
+
+    // The sun's shadows this frame: None when no pass is drawn.
+    LightShadows shadowType_ = LightShadows::None;
+    float shadowDistance_ = 0, shadowStrength_ = 1;
+    int shadowResolution_ = 0;
+    Vector3 lightDir_;
+    // This camera's plan: the light's axes, the square's centre in them, its half size, the
+    // nearest caster along the light and how many surfaces read the map.
+    bool shadowPlanned_ = false, cloudShadows_ = false;
+    Vector3 lightX_, lightY_;
+    float shadowX_ = 0, shadowY_ = 0, shadowZ_ = 0, shadowRadius_ = 0, casterNear_ = 0;
+    int shadowReceivers_ = 0;
+    std::vector<std::pair<const Mesh*, DrawInstance>> casters_;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/BillboardSource.h"
@@ -36,6 +37,9 @@ constexpr int PointLights = 256;
 constexpr int Windscreen = 512;
 constexpr int Snow = 1024;
 constexpr int Flash = 2048;  // a second directional light (a lightning flash) is on
+constexpr int Shadows = 4096;       // the sun's shadow map darkens the sun's light
+constexpr int SoftShadows = 8192;   // with Shadows: read through a wider filter
+constexpr int CloudShadows = 16384; // clouds passing over darken the sun's light
 } // namespace ShaderFeature
 
 // One instance in a batch's vertex stream.
@@ -87,6 +91,26 @@ struct BillboardBatch {
     int billboards = 0;
 };
 
+// The sun's shadow map for one camera, over its near range. No pass is drawn while
+// `resolution` is 0.
+struct ShadowPass {
+    int resolution = 0;         // texels along each side
+    bool soft = false;          // receivers carry SoftShadows
+    Matrix4x4 viewProjection;   // world to the map's clip space
+    float distance = 0;         // from the camera; shadows fade out before it
+    float strength = 1;         // how much of the sun a shadow takes
+    float normalBias = 0;       // world units receivers look up from, along their normal
+    DrawList casters;           // one batch per mesh; only the model matrices count
+};
+
+// Cloud shadows on the ground: world XZ noise drifting with the sky's wind.
+struct CloudShadowLook {
+    Vector2 offset;      // in noise tiles
+    float tileSize = 1;  // world units across one tile of the noise
+    float coverage = 0;  // 0..1, as the sky's
+    float darkness = 0;  // 0..1: how much of the sun a cloud takes at its thickest
+};
+
 struct CameraView {
     int x = 0, y = 0, width = 0, height = 0;  // pixels, bottom-left origin
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -98,6 +122,9 @@ struct CameraView {
     DrawList opaque;                     // batches nearest first
     DrawList transparent;                // one instance per batch, back to front
     std::vector<BillboardBatch> billboards;  // far to near, after everything else
+    ShadowPass shadow;                       // drawn before the camera's surfaces
+    bool cloudShadows = false;               // surfaces carrying CloudShadows read `clouds`
+    CloudShadowLook clouds;
 };
 
 // Lighting that holds for every camera of the frame.

@@ -1,5 +1,6 @@
 #pragma once
-// Directional and point lights. Shadows are kept as a setting; the renderer casts none.
+// Directional and point lights. The sun (the scene's main directional light) casts shadows
+// of its type over the camera's near range; point lights cast none.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ public:
     float intensity = 1;
     float range = 10;
     LightShadows shadows = LightShadows::None;
-    float shadowStrength = 1;
+    float shadowStrength = 1;  // 0: shadows leave the light as it is, 1: they take all of it
 
     // Enabled lights on active objects.
     static std::vector<Light*> All();

@@ -1,11 +1,20 @@
 #pragma once
 // Quality levels by name and the one applied; a change notifies listeners (the renderer
-// picks low- or high-quality shader variants from it).
+// picks low- or high-quality shader variants from it). Each level has its own shadow settings.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+// Which of the lights' shadow types a level draws.
+enum class ShadowQuality { Disable, HardOnly, All };
+
+struct LevelShadows {
+    ShadowQuality shadows = ShadowQuality::All;
+    int resolution = 1024;  // texels along each side of the shadow map
+    float distance = 16;    // from the camera, in race units (RenderSettings::shadowDistanceScale)
+};
 
 class QualitySettings {
 public:
@@ -19,6 +28,10 @@ public:
     // Levels below this draw with the low-quality shader variants.
     static int lowShaderBelow;
     static bool UseLowShaders() { return level_ < lowShaderBelow; }
+    // The applied level's shadows; setting them changes that level's (resolution 16..4096,
+    // distance not below 0).
+    static const LevelShadows& shadows();
+    static void SetShadows(LevelShadows shadows);
     static void Reset();
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // Scene-wide lighting: exponential fog, ambient light (flat colour or from the sky), the skybox,
-// the reflection cube map, and the scene lightmap array.
+// the reflection cube map, the scale of shadow distances, and the scene lightmap array.
 #include <memory>
 #include <vector>
 
@@ -36,6 +36,10 @@ public:
     static inline DefaultReflectionMode defaultReflectionMode = DefaultReflectionMode::Skybox;
     static inline std::shared_ptr<Cubemap> customReflection;
     static inline float reflectionIntensity = 1;
+
+    // The scene's size against the race's, whose car is about a unit long: the quality levels'
+    // shadow distances are given for the race, and a scene built larger stretches them.
+    static inline float shadowDistanceScale = 1;
 
     // The ambient colour the renderer uses this frame.
     static Color EffectiveAmbient();

@@ -39,6 +39,9 @@ public:
     // Index into the scene's lightmap array; -1 for none. Out-of-range indices draw unlit by lightmaps.
     int lightmapIndex = -1;
     Vector4 lightmapScaleOffset = Vector4(1, 1, 0, 0);
+    // Into the sun's shadow map; the ground under everything is better left out, as its
+    // underside would darken the foot of what stands on it.
+    bool castShadows = true;
     bool isVisible() const { return isVisibleFlag; }
     bool isVisibleFlag = false;
     int sortingOrder = 0;

@@ -37,6 +37,7 @@ void QualityOptimizer::Optimize() {
     OptimizeCameraDistance(CurrentSettings);
     OptimizeFloatOrigin(CurrentSettings);
     OptimizeWeather(CurrentSettings);
+    OptimizeShadows(CurrentSettings);
     OptimizeTraffic(CurrentSettings);
 }
 
@@ -51,6 +52,17 @@ void QualityOptimizer::OptimizeWeather(const Setting& setting) {
     auto* sky = Engine::Sky::instance();
     if (!sky) return;
     if (auto* clouds = sky->billboardClouds()) clouds->SetActive(setting.volumetricClouds);
+}
+
+void QualityOptimizer::OptimizeShadows(const Setting& setting) {
+    Engine::LevelShadows s = Engine::QualitySettings::shadows();
+    if (setting.shadows == Engine::ShadowQuality::Disable) {
+        s.shadows = Engine::ShadowQuality::Disable;
+    } else {
+        if (setting.shadowResolution <= 0 || setting.shadowDistance <= 0) return;
+        s = {setting.shadows, setting.shadowResolution, setting.shadowDistance};
+    }
+    Engine::QualitySettings::SetShadows(s);
 }
 
 void QualityOptimizer::SetCameraDistance(float distance, bool addEvent) {

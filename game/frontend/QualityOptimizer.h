@@ -1,7 +1,10 @@
 #pragma once
 // Applies one settings record per quality tier at start (camera far clip, floating-origin
-// threshold, the sky's billboard clouds) and holds the developer switch that forces a tier.
+// threshold, the sky's billboard clouds, the sun's shadows) and holds the developer switch that
+// forces a tier.
 #include <vector>
+
+#include "engine/render/QualitySettings.h"
 
 #include "game/frontend/AutoQuality.h"
 #include "utilities/core/Singleton.h"
@@ -20,6 +23,11 @@ public:
         int trafficMaxVehicle = 0, trafficDestroyDistance = 0, trafficSpawnDistance = 0;  // carried only
         float floatOriginDistance = 0;  // 0 or less: leave the threshold alone
         bool volumetricClouds = true;
+        // Written into the applied quality level. Disable turns shadows off; otherwise a
+        // resolution or distance of 0 or less leaves the level's shadows alone.
+        Engine::ShadowQuality shadows = Engine::ShadowQuality::All;
+        int shadowResolution = 0;
+        float shadowDistance = 0;  // race units
     };
     struct QualitySetting {
         Quality quality = Quality::Low;
@@ -38,6 +46,7 @@ public:
     void OptimizeCameraDistance(const Setting& setting);
     void OptimizeFloatOrigin(const Setting& setting);
     void OptimizeWeather(const Setting& setting);
+    void OptimizeShadows(const Setting& setting);
     void OptimizeTraffic(const Setting& setting) {}
 
 private:

@@ -77,6 +77,7 @@ GLPrograms::~GLPrograms() {
     Delete(particleAdditive_);
     Delete(particleAlpha_);
     Delete(ui_);
+    Delete(shadow_);
 }
 
 bool GLPrograms::Load() {
@@ -107,7 +108,16 @@ GLProgram& GLPrograms::Scene(int features) {
     if (features & Windscreen) d += "#define WINDSCREEN\n";
     if (features & Snow) d += "#define SNOW\n";
     if (features & Flash) d += "#define FLASH\n";
+    if (features & Shadows) d += "#define SHADOWS\n";
+    if (features & SoftShadows) d += "#define SOFT_SHADOWS\n";
+    if (features & CloudShadows) d += "#define CLOUD_SHADOWS\n";
     return scene_.emplace(features, Link(kSceneVertex, kSceneFragment, d)).first->second;
+}
+
+GLProgram& GLPrograms::Shadow() {
+    // Only a frame with a shadowing sun pays for building it.
+    if (!shadowTried_) shadow_ = Link(kShadowVertex, kShadowFragment, ""), shadowTried_ = true;
+    return shadow_;
 }
 
 GLProgram& GLPrograms::Sky(bool stars, bool contrast) {

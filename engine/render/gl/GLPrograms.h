@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's GL programs: the scene program in each combination of shader features it is
-// asked for (compiled on first use), the sky dome's few variants, particles and the 2D layer.
+// asked for (compiled on first use), the sky dome's few variants, the shadow map's depth program,
+// particles and the 2D layer.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -30,11 +31,13 @@ public:
     GLProgram& Sky(bool stars, bool contrast);
     GLProgram& Particles(bool additive) { return additive ? particleAdditive_ : particleAlpha_; }
     GLProgram& UI() { return ui_; }
+    GLProgram& Shadow();
 
 private:
     std::map<int, GLProgram> scene_;
     GLProgram sky_[4];
-    GLProgram particleAdditive_, particleAlpha_, ui_;
+    GLProgram particleAdditive_, particleAlpha_, ui_, shadow_;
+    bool shadowTried_ = false;  // a failed build is logged once
 };
 
 } // namespace Engine

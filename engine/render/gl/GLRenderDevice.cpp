@@ -10,6 +10,7 @@
 #include "engine/render/gl/GLPrograms.h"
 #include "engine/render/gl/GLResources.h"
 #include "engine/render/gl/GLScenePass.h"
+#include "engine/render/gl/GLShadowPass.h"
 #include "engine/render/gl/GLSkyPass.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ struct GLRenderDevice::Impl {
     GLPrograms programs;
     GLResources resources;
     GLScenePass scene{programs, resources};
+    GLShadowPass shadows{programs, resources};
     GLSkyPass sky{programs, resources};
     GLParticlePass particles{programs, resources};
     GL2DPass overlay{programs, resources};
@@ -79,6 +81,7 @@ void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats
 
     for (size_t c = 0; c < frame.cameraCount; ++c) {
         const CameraView& v = frame.cameras[c];
+        bool shadowMap = I.shadows.Draw(v, stats);
         Viewport(v.x, v.y, v.width, v.height);
         Enable(GL_SCISSOR_TEST);
         Scissor(v.x, v.y, v.width, v.height);
@@ -95,7 +98,7 @@ void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats
         case CameraClearFlags::Nothing:
             break;
         }
-        I.scene.Begin(frame, v);
+        I.scene.Begin(frame, v, shadowMap ? I.shadows.map() : 0);
         Disable(GL_BLEND);
         I.scene.DrawOpaque(stats);
         // The dome after the opaque surfaces: only the pixels they left pay for it.

@@ -1,7 +1,7 @@
 #pragma once
-// The OpenGL 3.3 core renderer: draws the front end's frame description pass by pass (opaque
-// batches, sky dome, transparent surfaces, particles per camera; then the 2D layer). Made by
-// the window once its context is current.
+// The OpenGL 3.3 core renderer: draws the front end's frame description pass by pass (the sun's
+// shadow map, opaque batches, sky dome, transparent surfaces, particles per camera; then the 2D
+// layer). Made by the window once its context is current.
 #include <memory>
 
 #include "engine/render/Graphics.h"

@@ -76,9 +76,10 @@ const Texture2D* GlassPattern() {
 
 } // namespace
 
-void GLScenePass::Begin(const FrameDescription& frame, const CameraView& view) {
+void GLScenePass::Begin(const FrameDescription& frame, const CameraView& view, GLuint shadowMap) {
     frame_ = &frame;
     view_ = &view;
+    shadowMap_ = shadowMap;
     boundFeatures_ = -1;
     boundMaterial_ = nullptr;
 }
@@ -150,6 +151,27 @@ GLProgram& GLScenePass::Use(int features) {
     if (l.reflection) {
         ActiveTexture(GL_TEXTURE2);
         BindTexture(GL_TEXTURE_CUBE_MAP, resources_.Texture(l.reflection));
+    }
+    if (features & ShaderFeature::Shadows) {
+        const ShadowPass& s = v.shadow;
+        UniformMatrix4fv(p.Loc("uShadowMatrix"), 1, GL_FALSE, s.viewProjection.m);
+        Uniform1f(p.Loc("uShadowNormalBias"), s.normalBias);
+        Uniform1f(p.Loc("uShadowTexel"), s.resolution > 0 ? 1.0f / static_cast<float>(s.resolution) : 0.0f);
+        Uniform1f(p.Loc("uShadowDistance"), s.distance);
+        // A map that could not be drawn leaves the sun as it is.
+        Uniform1f(p.Loc("uShadowStrength"), shadowMap_ ? s.strength : 0.0f);
+        Uniform1i(p.Loc("uShadowMap"), 5);
+        ActiveTexture(GL_TEXTURE5);
+        BindTexture(GL_TEXTURE_2D, shadowMap_);
+    }
+    if (features & ShaderFeature::CloudShadows) {
+        const CloudShadowLook& c = v.clouds;
+        Uniform2f(p.Loc("uCloudOffset"), c.offset.x, c.offset.y);
+        Uniform1f(p.Loc("uCloudTile"), 1.0f / std::max(c.tileSize, 0.001f));
+        Uniform1f(p.Loc("uCloudCoverage"), c.coverage);
+        Uniform1f(p.Loc("uCloudDarkness"), c.darkness);
+        Uniform1i(p.Loc("uCloudNoise"), 6);
+        resources_.Bind2D(6, resources_.cloudNoise());
     }
     return p;
 }

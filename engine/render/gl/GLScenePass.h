@@ -13,8 +13,8 @@ class GLScenePass {
 public:
     GLScenePass(GLPrograms& programs, GLResources& resources) : programs_(programs), resources_(resources) {}
 
-    // A new camera: nothing is bound yet.
-    void Begin(const FrameDescription& frame, const CameraView& view);
+    // A new camera: nothing is bound yet. `shadowMap` is the camera's drawn shadow map, or 0.
+    void Begin(const FrameDescription& frame, const CameraView& view, GLuint shadowMap = 0);
     void DrawOpaque(RenderStats& stats);
     void DrawTransparent(RenderStats& stats);
     // Another pass has used its own program since.
@@ -29,6 +29,7 @@ private:
     GLResources& resources_;
     const FrameDescription* frame_ = nullptr;
     const CameraView* view_ = nullptr;
+    GLuint shadowMap_ = 0;
     int boundFeatures_ = -1;
     const Material* boundMaterial_ = nullptr;
 };

@@ -25,6 +25,11 @@ out vec2 vUV2;
 #endif
 out vec4 vColor;
 out vec3 vEmission;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalBias;
+out vec3 vShadowPos;  // in the map: texture coordinates and depth, 0..1
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -36,6 +41,11 @@ void main() {
 #endif
     vColor = aColor * iColor;
     vEmission = iEmission.rgb;
+#ifdef SHADOWS
+    // Looked up a little off the surface, so that a face does not shadow itself.
+    vec3 bent = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+    vShadowPos = (uShadowMatrix * vec4(vWorld + bent * uShadowNormalBias, 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -75,6 +85,46 @@ uniform float uReflectionIntensity;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
+
+#ifdef SHADOWS
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;     // one texel of the map, in texture coordinates
+uniform float uShadowDistance;  // from the camera: shadows are gone by here
+uniform float uShadowStrength;
+
+// How much of the sun reaches the fragment. The comparison filters 2x2 texels per fetch; the
+// soft variant spreads nine fetches over four and a half texels for wider edges.
+float SunShadow() {
+    vec3 p = vec3(vShadowPos.xy, vShadowPos.z - 0.0002);
+#ifdef SOFT_SHADOWS
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * (1.25 * uShadowTexel), p.z));
+    lit *= 1.0 / 9.0;
+#else
+    float lit = texture(uShadowMap, p);
+#endif
+    // Faded out towards the distance, so the map's end draws no line.
+    float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, length(uCameraPos - vWorld));
+    return mix(1.0, lit, uShadowStrength * (1.0 - fade));
+}
+#endif
+
+#ifdef CLOUD_SHADOWS
+uniform sampler2D uCloudNoise;  // the sky's tiling noise, one octave per channel
+uniform vec2 uCloudOffset;      // the wind's drift, in tiles
+uniform float uCloudTile;       // tiles per world unit
+uniform float uCloudCoverage;
+uniform float uCloudDarkness;
+
+// The share of the sun that the clouds overhead let through.
+float CloudShade() {
+    float n = dot(texture(uCloudNoise, vWorld.xz * uCloudTile + uCloudOffset), vec4(0.571, 0.286, 0.143, 0.0));
+    float t = 0.75 - 0.5 * uCloudCoverage;
+    return 1.0 - uCloudDarkness * smoothstep(t - 0.08, t + 0.12, n);
+}
+#endif
 
 #ifdef WINDSCREEN
 uniform float uRain;          // drops and streaks, 0..1
@@ -159,10 +209,17 @@ void main() {
     albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.92, 0.96), snow);
     wet *= 1.0 - snow;
 #endif
+    float sunSeen = 1.0;  // what shadows leave of the sun's light
+#ifdef SHADOWS
+    sunSeen *= SunShadow();
+#endif
+#ifdef CLOUD_SHADOWS
+    sunSeen *= CloudShade();
+#endif
 #ifdef LIGHTMAP
     vec3 light = texture(uLightmap, vUV2).rgb * 2.0;
 #else
-    vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+    vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * sunSeen * uLightColor;
 #endif
 #ifdef FLASH
     // A lightning flash lights what faces it, baked light or not.
@@ -182,7 +239,7 @@ void main() {
     float gloss = max(uGlossiness, wet * 0.9);
     vec3 h = normalize(v - uLightDir);
     float spec = pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss;
-    col += spec * uLightColor;
+    col += spec * sunSeen * uLightColor;
     float rim = 1.0 - max(dot(n, v), 0.0);
     float rim2 = rim * rim;
     float fres = 0.04 + 0.96 * (rim2 * rim2 * rim);
@@ -205,6 +262,23 @@ void main() {
     fragColor = vec4(col, 1.0);
 #endif
 }
+)";
+
+// The sun's shadow map: depth only, from the casters' instance matrices.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+void main() {}
 )";
 
 inline constexpr const char* kSkyVertex = R"(

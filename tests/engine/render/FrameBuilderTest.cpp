@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/sky/Sky.h"
+#include "engine/sky/SkyCloudShadows.h"
 #include "engine/window/Screen.h"
 #include "support/EngineFixture.h"
 
@@ -33,6 +35,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         RenderSettings::Reset();
+        QualitySettings::Reset();
     }
     MeshRenderer* Box(Vector3 at, MaterialPtr m, MeshPtr mesh = nullptr) {
         auto* go = GameObject::Create("Box");
@@ -208,4 +211,162 @@ TEST_F(FrameBuilderTest, CamerasWithoutPixelsAreCountedButNotDescribed) {
     EXPECT_EQ(frame.cameras[0].width, 200);
     EXPECT_EQ(frame.cameras[0].height, 100);
     Screen::Reset();
+}
+
+namespace {
+
+// The sun shines down the view, from above and behind the camera's left.
+Light* Sun(LightShadows type) {
+    auto* l = GameObject::Create("Sun")->AddComponent<Light>();
+    l->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
+    l->shadows = type;
+    RenderSettings::sun = l;
+    return l;
+}
+
+bool Has(int features, int f) { return (features & f) == f; }
+
+} // namespace
+
+TEST_F(FrameBuilderTest, TheSunsTypeAndTheLevelsShadowsDecideThePass) {
+    using namespace ShaderFeature;
+    struct Case {
+        const char* name;
+        bool sun;
+        LightShadows type;
+        ShadowQuality level;
+        float distance, strength;
+        bool pass, soft;
+    } cases[] = {
+        {"no sun", false, LightShadows::Soft, ShadowQuality::All, 16, 1, false, false},
+        {"a sun without shadows", true, LightShadows::None, ShadowQuality::All, 16, 1, false, false},
+        {"hard", true, LightShadows::Hard, ShadowQuality::All, 16, 1, true, false},
+        {"soft", true, LightShadows::Soft, ShadowQuality::All, 16, 1, true, true},
+        {"a hard-only level draws soft as hard", true, LightShadows::Soft, ShadowQuality::HardOnly, 16, 1, true, false},
+        {"a level without shadows", true, LightShadows::Soft, ShadowQuality::Disable, 16, 1, false, false},
+        {"no distance", true, LightShadows::Hard, ShadowQuality::All, 0, 1, false, false},
+        {"no strength", true, LightShadows::Hard, ShadowQuality::All, 16, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QualitySettings::SetShadows({c.level, 512, c.distance});
+        Light* sun = c.sun ? Sun(c.type) : nullptr;
+        if (sun) sun->shadowStrength = c.strength;
+        auto* receiver = Box(Vector3(0, -1, 6), Material::Create("Standard"));
+        const CameraView& v = Build();
+        ASSERT_EQ(v.opaque.batches.size(), 1u);
+        int features = v.opaque.batches[0].features;
+        EXPECT_EQ(v.shadow.resolution, c.pass ? 512 : 0);
+        EXPECT_EQ(v.shadow.casters.batches.empty(), !c.pass);
+        EXPECT_EQ(Has(features, Shadows), c.pass);
+        EXPECT_EQ(Has(features, SoftShadows), c.soft);
+        EXPECT_EQ(v.shadow.soft, c.soft);
+        GameObject::DestroyImmediate(receiver->gameObject());
+        if (sun) GameObject::DestroyImmediate(sun->gameObject());
+        RenderSettings::sun = nullptr;
+    }
+}
+
+TEST_F(FrameBuilderTest, OnlyLitOpaqueCastersNearTheViewGoIntoTheMap) {
+    Light* sun = Sun(LightShadows::Hard);
+    camera->farClipPlane = 300;
+    QualitySettings::SetShadows({ShadowQuality::All, 1024, 16});
+    auto standard = Material::Create("Standard");
+    struct Case {
+        const char* name;
+        Vector3 at;
+        const char* shader;
+        bool casts;
+    } cases[] = {
+        {"near", Vector3(0, -1, 6), "Standard", true},
+        {"the same mesh in another material", Vector3(1, -1, 8), "Road", true},
+        {"beyond the shadow distance", Vector3(0, -1, 80), "Standard", false},
+        {"off to the side", Vector3(120, -1, 10), "Standard", false},
+        {"glass", Vector3(-1, -1, 7), "Transparent", false},
+        {"unlit", Vector3(-2, -1, 7), "Unlit", false},
+        {"left out by its renderer", Vector3(2, -1, 7), "Standard", false},
+    };
+    std::vector<MeshRenderer*> boxes;
+    for (const auto& c : cases) boxes.push_back(Box(c.at, Material::Create(c.shader)));
+    boxes.back()->castShadows = false;
+    // High over the view towards the sun: the camera cannot see it, its shadow falls into view.
+    Vector3 towardsSun = sun->transform()->forward() * -1.0f;
+    auto* overhead = Box(Vector3(0, 0, 16) + towardsSun * 25, standard);
+
+    const CameraView& v = Build();
+    EXPECT_FALSE(overhead->isVisible());
+    const ShadowPass& s = v.shadow;
+    ASSERT_EQ(s.resolution, 1024);
+    auto casts = [&](Vector3 at) {
+        for (const DrawInstance& i : s.casters.instances)
+            if ((Vector3(i.model[12], i.model[13], i.model[14]) - at).sqrMagnitude() < 1e-4f) return true;
+        return false;
+    };
+    for (const auto& c : cases) EXPECT_EQ(casts(c.at), c.casts) << c.name;
+    EXPECT_TRUE(casts(overhead->transform()->position())) << "what casts into the view from outside it";
+    ASSERT_EQ(s.casters.batches.size(), 1u) << "one mesh, one batch, whatever the materials";
+    EXPECT_EQ(s.casters.batches[0].instanceCount, 3u);
+    // Every caster lies inside the light's box, the near one as well as the one over the view.
+    for (const DrawInstance& i : s.casters.instances) {
+        Vector4 p = s.viewProjection * Vector4(i.model[12], i.model[13], i.model[14], 1);
+        for (float axis : {p.x, p.y, p.z}) {
+            EXPECT_GE(axis, -1.0f);
+            EXPECT_LE(axis, 1.0f);
+        }
+    }
+    // Lit receivers read the map only within the distance.
+    for (const DrawBatch& b : v.opaque.batches) {
+        if (b.features & ShaderFeature::Unlit) continue;
+        float z = v.opaque.instances[b.firstInstance].model[14];
+        EXPECT_EQ(Has(b.features, ShaderFeature::Shadows), z < 16) << "a receiver at z " << z;
+    }
+}
+
+TEST_F(FrameBuilderTest, WithNothingNearToReceiveThereIsNoShadowPass) {
+    Sun(LightShadows::Soft);
+    camera->farClipPlane = 300;
+    Box(Vector3(0, -1, 60), Material::Create("Standard"));
+    const CameraView& v = Build();
+    EXPECT_EQ(v.shadow.resolution, 0);
+    EXPECT_TRUE(v.shadow.casters.batches.empty());
+    ASSERT_EQ(v.opaque.batches.size(), 1u);
+    EXPECT_FALSE(Has(v.opaque.batches[0].features, ShaderFeature::Shadows));
+}
+
+TEST_F(FrameBuilderTest, CloudShadowsComeFromTheCamerasEffectWhileTheSkyHasCloud) {
+    auto* sky = GameObject::Create("Sky")->AddComponent<Sky>();
+    sky->sunLight()->shadows = LightShadows::None;
+    auto* clouds = camera->gameObject()->AddComponent<SkyCloudShadows>();
+    clouds->tileSize = 50;
+    auto* lit = Box(Vector3(0, 0, 8), Material::Create("Standard"));
+    Box(Vector3(2, 0, 9), Material::Create("Unlit"));
+    struct Case {
+        const char* name;
+        bool enabled;
+        float coverage, opacity;
+        bool shaded;
+    } cases[] = {
+        {"on under cloud", true, 0.6f, 1, true},
+        {"switched off", false, 0.6f, 1, false},
+        {"a clear sky", true, 0, 1, false},
+        {"clouds with no body", true, 0.6f, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clouds->SetEnabled(c.enabled);
+        sky->Clouds.coverage = c.coverage;
+        sky->Clouds.opacity = c.opacity;
+        sky->Refresh();
+        const CameraView& v = Build();
+        EXPECT_EQ(v.cloudShadows, c.shaded);
+        for (const DrawBatch& b : v.opaque.batches) {
+            bool unlit = b.features & ShaderFeature::Unlit;
+            EXPECT_EQ(Has(b.features, ShaderFeature::CloudShadows), c.shaded && !unlit);
+        }
+        if (!c.shaded) continue;
+        EXPECT_FLOAT_EQ(v.clouds.coverage, c.coverage);
+        EXPECT_FLOAT_EQ(v.clouds.tileSize, 50);
+        EXPECT_FLOAT_EQ(v.clouds.darkness, clouds->darkness);
+    }
+    (void)lit;
 }

@@ -1,0 +1,79 @@
+#include "engine/render/gl/GLShadowPass.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+using namespace GL;
+
+GLShadowPass::~GLShadowPass() {
+    if (fbo_) DeleteFramebuffers(1, &fbo_);
+    if (depth_) DeleteTextures(1, &depth_);
+}
+
+bool GLShadowPass::Ensure(int size) {
+    if (broken_) return false;
+    if (depth_ && size_ == size) return true;
+    if (!fbo_) GenFramebuffers(1, &fbo_);
+    if (!depth_) GenTextures(1, &depth_);
+    size_ = size;
+    BindTexture(GL_TEXTURE_2D, depth_);
+    TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear comparison: each fetch gives the lit share of the 2x2 texels round the point.
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    DrawBuffer(GL_NONE);
+    ReadBuffer(GL_NONE);
+    bool ok = CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        Debug::LogError("OpenGL renderer: the shadow map's framebuffer is incomplete; shadows are off");
+        broken_ = true;
+    }
+    return ok;
+}
+
+bool GLShadowPass::Draw(const CameraView& view, RenderStats& stats) {
+    const ShadowPass& s = view.shadow;
+    if (s.resolution <= 0 || s.casters.batches.empty()) return false;
+    GLProgram& p = programs_.Shadow();
+    if (!p.id || !Ensure(s.resolution)) return false;
+    BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    Disable(GL_SCISSOR_TEST);
+    Viewport(0, 0, size_, size_);
+    DepthMask(GL_TRUE);
+    Clear(GL_DEPTH_BUFFER_BIT);
+    Disable(GL_BLEND);
+    // Back faces only: the lit faces then sit a body's thickness in front of the depth kept.
+    CullFace(GL_FRONT);
+    UseProgram(p.id);
+    UniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, s.viewProjection.m);
+    BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
+    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.casters.instances.size() * sizeof(DrawInstance)),
+               s.casters.instances.data(), GL_STREAM_DRAW);
+    const GLsizei stride = sizeof(DrawInstance);
+    for (const DrawBatch& b : s.casters.batches) {
+        const GLMesh& gm = resources_.Mesh(*b.mesh);
+        BindVertexArray(gm.vao);
+        BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
+        for (int a = 0; a < 7; ++a)
+            VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(b.firstInstance * sizeof(DrawInstance) + a * 4 * sizeof(float)));
+        DrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
+        ++stats.drawCalls;
+        stats.triangles += gm.indexCount / 3 * static_cast<int>(b.instanceCount);
+    }
+    CullFace(GL_BACK);
+    BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+} // namespace Engine

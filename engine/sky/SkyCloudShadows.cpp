@@ -1,0 +1,26 @@
+#include "engine/sky/SkyCloudShadows.h"
+
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/sky/Sky.h"
+
+namespace Engine {
+
+bool SkyCloudShadows::CloudShadows(CloudShadowLook& out) const {
+    if (!IsAlive() || !isActiveAndEnabled()) return false;
+    Sky* sky = Sky::instance();
+    if (!sky || !sky->isActiveAndEnabled()) return false;
+    const SkyLook& look = sky->look();
+    // The sky's opacity thins every cloud; without cover or darkness nothing would show.
+    float dark = Mathf::Clamp01(darkness) * look.cloudOpacity;
+    if (!look.showClouds || look.cloudCoverage <= 0 || dark <= 0 || tileSize <= 0) return false;
+    // The dome's clouds cross its noise five tiles per unit of wind: the ground's drift alike.
+    out.offset = look.cloudOffset * 5.0f;
+    out.tileSize = tileSize;
+    out.coverage = look.cloudCoverage;
+    out.darkness = dark;
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+// The sky's cloud shadows, a main-camera effect: while it is enabled and the scene's sky has
+// cloud, the lit surfaces that camera draws darken where the clouds pass over, drifting with
+// the sky's wind.
+#include "engine/core/Component.h"
+#include "engine/render/CloudShadowSource.h"
+
+namespace Engine {
+
+class SkyCloudShadows : public Component, public CloudShadowSource {
+    ROADVEX_TYPE(SkyCloudShadows)
+public:
+    float tileSize = 160;  // world units across one tile of the pattern (eight cloud cells)
+    float darkness = 0.6f; // how much of the sun the thickest cloud takes
+
+    bool CloudShadows(CloudShadowLook& out) const override;
+};
+
+} // namespace Engine
