@@ -176,9 +176,10 @@ void FrameBuilder::PlanShadow(CameraView& v, const Camera& cam) {
     s.soft = shadowType_ == LightShadows::Soft;
     s.distance = f;
     s.strength = shadowStrength_;
-    // About a texel (more for the wide filter) keeps lit faces off their own depth; much more
-    // would lift the ground's lookups above a car's underside and light what is under it.
-    s.normalBias = 2 * shadowRadius_ / static_cast<float>(shadowResolution_) * (s.soft ? 1.5f : 1.0f);
+    // The map keeps back faces, so lit faces are well in front of it; half a texel is for the
+    // faces the sun grazes. More would lift the ground's lookups towards a car's underside, and
+    // the soft filter's reach would then light what is under it.
+    s.normalBias = shadowRadius_ / static_cast<float>(shadowResolution_);
 }
 
 bool FrameBuilder::CastsShadow(Renderer& r) const {

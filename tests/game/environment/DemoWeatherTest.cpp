@@ -1,9 +1,14 @@
 // The weather debug panel against the weather manager: presets fill the variation list, picks
-// select by label, the hour label rounds halves to even.
+// select by label, the hour label rounds halves to even, the shadow controls reach the sun and
+// the main camera.
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/sky/SkyCloudShadows.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/ui/Toggle.h"
 #include "game/environment/DemoWeather.h"
 #include "tests/game/environment/EnvironmentFixture.h"
 
@@ -19,6 +24,8 @@ protected:
     UI::Dropdown* variations = nullptr;
     UI::Slider* hour = nullptr;
     UI::TextGraphic* label = nullptr;
+    UI::Dropdown* shadows = nullptr;
+    UI::Toggle* cloudShadows = nullptr;
 
     void BuildPanel() {
         auto* go = GameObject::Create("Panel");
@@ -31,6 +38,12 @@ protected:
         presets->AddOptions({"Sunny", "Rainy", "Snowy", "Foggy"});
         variations = GameObject::Create("Variations", go->transform())->AddComponent<UI::Dropdown>();
         variations->AddOptions({"Select"});
+        shadows = GameObject::Create("Shadows", go->transform())->AddComponent<UI::Dropdown>();
+        shadows->AddOptions({"None", "Hard", "Soft"});
+        cloudShadows = GameObject::Create("CloudShadows", go->transform())->AddComponent<UI::Toggle>();
+        cloudShadows->SetIsOnWithoutNotify(true);
+        panel->shadowType.Reset(shadows);
+        panel->cloudShadows.Reset(cloudShadows);
         panel->sliderHour.Reset(hour);
         panel->txtHour.Reset(label);
         panel->presets.Reset(presets);
@@ -102,6 +115,28 @@ TEST_F(DemoWeatherTest, TheHourMovesTheSkyAndItsLabelRoundsHalvesToEven) {
         EXPECT_EQ(label->text(), r.shown) << r.value;
         EXPECT_FLOAT_EQ(sky->Cycle.hour, r.value);
     }
+}
+
+TEST_F(DemoWeatherTest, TheShadowControlsSetTheSunAndTheMainCamerasCloudShadows) {
+    Build(12);
+    Runtime::Step();
+    auto* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    auto* effect = camera->AddComponent<SkyCloudShadows>();
+    BuildPanel();
+    Light* sun = sky->sunLight();
+    for (auto [option, type] : {std::pair{2, LightShadows::Soft}, {1, LightShadows::Hard}, {0, LightShadows::None}}) {
+        shadows->SetValue(option);
+        EXPECT_EQ(sun->shadows, type) << option;
+    }
+    cloudShadows->SetIsOn(false);
+    EXPECT_FALSE(effect->enabled());
+    cloudShadows->SetIsOn(true);
+    EXPECT_TRUE(effect->enabled());
+    // Without the effect on the main camera the toggle has nothing to switch.
+    Object::DestroyImmediate(effect);
+    cloudShadows->SetIsOn(false);
 }
 
 } // namespace

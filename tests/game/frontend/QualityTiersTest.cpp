@@ -166,6 +166,33 @@ TEST_F(QualityTiersTest, OptimizerAppliesTheTierRecordToTheActiveVirtualCamera) 
     EXPECT_FLOAT_EQ(camGo->GetComponent<Camera>()->farClipPlane, 400);
 }
 
+// The tier's shadows go into the applied quality level; a record without them leaves it be.
+TEST_F(QualityTiersTest, OptimizerWritesTheTiersShadowsIntoTheAppliedLevel) {
+    struct Row {
+        const char* what;
+        QualityOptimizer::Setting setting;
+        LevelShadows want;
+    } rows[] = {
+        {"off", {.shadows = ShadowQuality::Disable}, {ShadowQuality::Disable, 1024, 16}},
+        {"finer and longer", {.shadows = ShadowQuality::All, .shadowResolution = 2048, .shadowDistance = 20}, {ShadowQuality::All, 2048, 20}},
+        {"hard only", {.shadows = ShadowQuality::HardOnly, .shadowResolution = 512, .shadowDistance = 12}, {ShadowQuality::HardOnly, 512, 12}},
+        {"no shadow values", {.cameraDistance = 300}, {ShadowQuality::All, 1024, 16}},
+    };
+    for (auto& row : rows) {
+        Runtime::Reset();
+        QualitySettings::Reset();  // the High level: all shadows, 1024 texels, 16 units
+        Make({-3, -2, 0, 1, 2});   // the High tier
+        auto* opt = GameObject::Create("QualityOptimizer")->AddComponent<QualityOptimizer>();
+        opt->settings = {{Quality::High, row.setting}};
+        Frames(1);
+        const LevelShadows& got = QualitySettings::shadows();
+        EXPECT_EQ(got.shadows, row.want.shadows) << row.what;
+        EXPECT_EQ(got.resolution, row.want.resolution) << row.what;
+        EXPECT_FLOAT_EQ(got.distance, row.want.distance) << row.what;
+    }
+    QualitySettings::Reset();
+}
+
 // Which shader a material ends with, by the entry's optimizeLevel and the tier.
 TEST_F(QualityTiersTest, ShaderSwapFollowsOptimizeLevelAndTestPreferences) {
     struct Row {
