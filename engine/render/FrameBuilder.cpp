@@ -19,6 +19,10 @@ namespace Engine {
 
 namespace {
 
+// Below this the sun (or the moon standing in for it at night) lights too little for its
+// shadows or the clouds' to show, and neither is drawn.
+constexpr float kFaintestShadingSun = 0.15f;
+
 // A block's value when it has one, else the material's.
 float FloatOf(const MaterialPropertyBlock* block, const Material& m, const char* name) {
     return block && block->Has(name) ? block->GetFloat(name) : m.GetFloat(name, 0);
@@ -73,7 +77,7 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
                 v.points.push_back({points_[i]->transform()->position(), points_[i]->range, points_[i]->color * points_[i]->intensity});
             PlanShadow(v, *cam);
             auto* clouds = cam->gameObject()->GetComponent<CloudShadowSource>();
-            v.cloudShadows = cloudShadows_ = clouds && clouds->CloudShadows(v.clouds);
+            v.cloudShadows = cloudShadows_ = sunShades_ && clouds && clouds->CloudShadows(v.clouds);
         }
 
         opaque_.clear();
@@ -131,7 +135,8 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
     const LevelShadows& q = QualitySettings::shadows();
     shadowDistance_ = q.distance * std::max(0.0f, RenderSettings::shadowDistanceScale);
     shadowStrength_ = sun ? std::min(1.0f, sun->shadowStrength) : 0;
-    bool casts = sun && q.shadows != ShadowQuality::Disable && shadowDistance_ > 0 && shadowStrength_ > 0;
+    sunShades_ = sun && std::max({l.lightColor.r, l.lightColor.g, l.lightColor.b}) >= kFaintestShadingSun;
+    bool casts = sunShades_ && q.shadows != ShadowQuality::Disable && shadowDistance_ > 0 && shadowStrength_ > 0;
     shadowType_ = casts ? sun->shadows : LightShadows::None;
     if (shadowType_ == LightShadows::Soft && q.shadows == ShadowQuality::HardOnly) shadowType_ = LightShadows::Hard;
     shadowResolution_ = q.resolution;
@@ -159,6 +164,11 @@ void FrameBuilder::PlanShadow(CameraView& v, const Camera& cam) {
     float radius = std::sqrt((f - along) * (f - along) + farHalf2);
     Vector3 forward = cam.transform()->forward().normalized();
     Vector3 centre = v.position + forward * along;
+
+    Matrix4x4 lens = cam.orthographic ? Matrix4x4::Ortho(-cam.orthographicSize * cam.aspect(), cam.orthographicSize * cam.aspect(),
+                                                          -cam.orthographicSize, cam.orthographicSize, n, f)
+                                      : Matrix4x4::Perspective(std::clamp(cam.fieldOfView, 0.01f, 179.0f), cam.aspect(), n, f);
+    nearRange_ = Frustum(lens * cam.worldToCameraMatrix());
 
     Vector3 up = std::abs(lightDir_.y) > 0.99f ? Vector3::forward() : Vector3::up();
     lightX_ = Vector3::Cross(up, lightDir_).normalized();
@@ -197,11 +207,13 @@ void FrameBuilder::AddCaster(const Mesh& mesh, const Matrix4x4& model, const Bou
     auto across = [&](Vector3 axis) {
         return std::abs(box.extents.x * axis.x) + std::abs(box.extents.y * axis.y) + std::abs(box.extents.z * axis.z);
     };
+    // Within the map's square, and not beyond the sphere along the light...
     if (std::abs(Vector3::Dot(box.center, lightX_) - shadowX_) > shadowRadius_ + across(lightX_)) return;
     if (std::abs(Vector3::Dot(box.center, lightY_) - shadowY_) > shadowRadius_ + across(lightY_)) return;
     float z = Vector3::Dot(box.center, lightDir_), depth = across(lightDir_);
-    // Beyond the sphere along the light it only falls on what no camera sees near by.
     if (z - depth > shadowZ_ + shadowRadius_) return;
+    // ...and only what the light carries into the near range: the rest shadows nothing in view.
+    if (!nearRange_.IntersectsSwept(box, lightDir_)) return;
     casterNear_ = std::min(casterNear_, z - depth);
     DrawInstance it{};
     std::memcpy(it.model, model.m, sizeof it.model);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/FrameDescription.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 
 namespace Engine {
@@ -63,8 +64,10 @@ private:
     Vector3 lightDir_;
     // This camera's plan: the light's axes, the square's centre in them, its half size, the
     // nearest caster along the light and how many surfaces read the map.
+    bool sunShades_ = false;  // bright enough for shadows to show
     bool shadowPlanned_ = false, cloudShadows_ = false;
     Vector3 lightX_, lightY_;
+    Frustum nearRange_{Matrix4x4::identity()};  // the view cut off at the shadow distance
     float shadowX_ = 0, shadowY_ = 0, shadowZ_ = 0, shadowRadius_ = 0, casterNear_ = 0;
     int shadowReceivers_ = 0;
     std::vector<std::pair<const Mesh*, DrawInstance>> casters_;

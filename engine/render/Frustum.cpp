@@ -19,6 +19,16 @@ bool Frustum::Intersects(const Bounds& b) const {
     return true;
 }
 
+bool Frustum::IntersectsSwept(const Bounds& b, Vector3 d) const {
+    for (const auto& p : planes_) {
+        // Sweeping towards a plane's inside may bring the box in; only the others can rule it out.
+        if (p.x * d.x + p.y * d.y + p.z * d.z > 0) continue;
+        float r = b.extents.x * std::abs(p.x) + b.extents.y * std::abs(p.y) + b.extents.z * std::abs(p.z);
+        if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + r < 0) return false;
+    }
+    return true;
+}
+
 Bounds WorldBounds(const Matrix4x4& m, const Bounds& b) {
     Vector3 e = b.extents;
     Vector3 ext(std::abs(m(0, 0)) * e.x + std::abs(m(0, 1)) * e.y + std::abs(m(0, 2)) * e.z,

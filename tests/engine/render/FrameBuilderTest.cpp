@@ -235,23 +235,24 @@ TEST_F(FrameBuilderTest, TheSunsTypeAndTheLevelsShadowsDecideThePass) {
         bool sun;
         LightShadows type;
         ShadowQuality level;
-        float distance, strength;
+        float distance, strength, intensity;
         bool pass, soft;
     } cases[] = {
-        {"no sun", false, LightShadows::Soft, ShadowQuality::All, 16, 1, false, false},
-        {"a sun without shadows", true, LightShadows::None, ShadowQuality::All, 16, 1, false, false},
-        {"hard", true, LightShadows::Hard, ShadowQuality::All, 16, 1, true, false},
-        {"soft", true, LightShadows::Soft, ShadowQuality::All, 16, 1, true, true},
-        {"a hard-only level draws soft as hard", true, LightShadows::Soft, ShadowQuality::HardOnly, 16, 1, true, false},
-        {"a level without shadows", true, LightShadows::Soft, ShadowQuality::Disable, 16, 1, false, false},
-        {"no distance", true, LightShadows::Hard, ShadowQuality::All, 0, 1, false, false},
-        {"no strength", true, LightShadows::Hard, ShadowQuality::All, 16, 0, false, false},
+        {"no sun", false, LightShadows::Soft, ShadowQuality::All, 16, 1, 1, false, false},
+        {"a sun without shadows", true, LightShadows::None, ShadowQuality::All, 16, 1, 1, false, false},
+        {"hard", true, LightShadows::Hard, ShadowQuality::All, 16, 1, 1, true, false},
+        {"soft", true, LightShadows::Soft, ShadowQuality::All, 16, 1, 1, true, true},
+        {"a hard-only level draws soft as hard", true, LightShadows::Soft, ShadowQuality::HardOnly, 16, 1, 1, true, false},
+        {"a level without shadows", true, LightShadows::Soft, ShadowQuality::Disable, 16, 1, 1, false, false},
+        {"no distance", true, LightShadows::Hard, ShadowQuality::All, 0, 1, 1, false, false},
+        {"no strength", true, LightShadows::Hard, ShadowQuality::All, 16, 0, 1, false, false},
+        {"a sun too faint to show them", true, LightShadows::Hard, ShadowQuality::All, 16, 1, 0.1f, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QualitySettings::SetShadows({c.level, 512, c.distance});
         Light* sun = c.sun ? Sun(c.type) : nullptr;
-        if (sun) sun->shadowStrength = c.strength;
+        if (sun) sun->shadowStrength = c.strength, sun->intensity = c.intensity;
         auto* receiver = Box(Vector3(0, -1, 6), Material::Create("Standard"));
         const CameraView& v = Build();
         ASSERT_EQ(v.opaque.batches.size(), 1u);
@@ -282,6 +283,7 @@ TEST_F(FrameBuilderTest, OnlyLitOpaqueCastersNearTheViewGoIntoTheMap) {
         {"the same mesh in another material", Vector3(1, -1, 8), "Road", true},
         {"beyond the shadow distance", Vector3(0, -1, 80), "Standard", false},
         {"off to the side", Vector3(120, -1, 10), "Standard", false},
+        {"behind the camera, its shadow falling behind it", Vector3(0, -1, -4), "Standard", false},
         {"glass", Vector3(-1, -1, 7), "Transparent", false},
         {"unlit", Vector3(-2, -1, 7), "Unlit", false},
         {"left out by its renderer", Vector3(2, -1, 7), "Standard", false},
@@ -343,19 +345,21 @@ TEST_F(FrameBuilderTest, CloudShadowsComeFromTheCamerasEffectWhileTheSkyHasCloud
     struct Case {
         const char* name;
         bool enabled;
-        float coverage, opacity;
+        float coverage, opacity, hour;
         bool shaded;
     } cases[] = {
-        {"on under cloud", true, 0.6f, 1, true},
-        {"switched off", false, 0.6f, 1, false},
-        {"a clear sky", true, 0, 1, false},
-        {"clouds with no body", true, 0.6f, 0, false},
+        {"on under cloud", true, 0.6f, 1, 12, true},
+        {"switched off", false, 0.6f, 1, 12, false},
+        {"a clear sky", true, 0, 1, 12, false},
+        {"clouds with no body", true, 0.6f, 0, 12, false},
+        {"by moonlight", true, 0.6f, 1, 23, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         clouds->SetEnabled(c.enabled);
         sky->Clouds.coverage = c.coverage;
         sky->Clouds.opacity = c.opacity;
+        sky->Cycle.hour = c.hour;
         sky->Refresh();
         const CameraView& v = Build();
         EXPECT_EQ(v.cloudShadows, c.shaded);
