@@ -416,7 +416,10 @@ void BuildHighway(bool night) {
     RenderSettings::Reset();
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Exponential;
-    RenderSettings::fogDensity = night ? 0.035f : 0.018f;
+    // The race is built at about a quarter of the Showroom's size (a car is about 1 unit long),
+    // and the weather's fog densities were chosen there.
+    RenderSettings::fogDistanceScale = 4;
+    RenderSettings::fogDensity = (night ? 0.035f : 0.018f) / RenderSettings::fogDistanceScale;
     RenderSettings::ambientMode = AmbientMode::Skybox;
     SetUpRaceLayers();
     Cars::InstallCatalogue();
