@@ -302,6 +302,8 @@ bool Addressables::IsTrackedInstance(GameObject* go) {
 }
 
 int Addressables::LoadedCount() {
+    // Loads from before a runtime reset went with it.
+    if (S().hook.expired()) return 0;
     int n = 0;
     for (auto& [k, s] : S().loaded) n += (s->refCount > 0 && s->done && s->result) ? 1 : 0;
     return n;
