@@ -19,16 +19,16 @@ Game::AutoQuality* BuildQualityTiers() {
                           {"Ultra", {1.1f, 1.2f}}, {"Fantastic", {1.6f, 1.8f}}};
     auto* optimizer = go->AddComponent<Game::QualityOptimizer>();
     // Shadows: none on the weakest phones, hard ones only on the next, then a finer and
-    // longer map per tier (distances in race units: a car is about one long).
+    // longer map per tier (distances in the Showroom's units, four times the race's).
     using Engine::ShadowQuality;
     optimizer->settings = {
         {Quality::Low, {.cameraDistance = 250, .floatOriginDistance = 500, .volumetricClouds = false, .shadows = ShadowQuality::Disable}},
         {Quality::Medium,
          {.cameraDistance = 400, .floatOriginDistance = 750, .volumetricClouds = false, .shadows = ShadowQuality::HardOnly,
-          .shadowResolution = 1024, .shadowDistance = 12}},
-        {Quality::High, {.cameraDistance = 600, .floatOriginDistance = 1000, .shadowResolution = 1024, .shadowDistance = 16}},
-        {Quality::Ultra, {.cameraDistance = 800, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 20}},
-        {Quality::Fantastic, {.cameraDistance = 1000, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 24}},
+          .shadowResolution = 1024, .shadowDistance = 48}},
+        {Quality::High, {.cameraDistance = 600, .floatOriginDistance = 1000, .shadowResolution = 1024, .shadowDistance = 64}},
+        {Quality::Ultra, {.cameraDistance = 800, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 80}},
+        {Quality::Fantastic, {.cameraDistance = 1000, .floatOriginDistance = 1000, .shadowResolution = 2048, .shadowDistance = 96}},
     };
     auto* shaders = go->AddComponent<Game::ShaderQualityManager>();
     shaders->shaders = {{nullptr, nullptr, "Standard", "Standard (Low)", Game::OptimizeLevel::Medium},

@@ -138,8 +138,6 @@ void BuildShowroom(const ShowroomOptions& o) {
     RenderSettings::fogMode = FogMode::Exponential;
     RenderSettings::ambientMode = AmbientMode::Skybox;
     RenderSettings::reflectionIntensity = 0.8f;
-    // Built at about four times the race's size: its cars are 4.3 units long.
-    RenderSettings::shadowDistanceScale = 4;
 
     auto* skyGo = GameObject::Create("Sky Dome");
     auto* sky = skyGo->AddComponent<Sky>();
@@ -153,7 +151,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     cam->fieldOfView = 55;
     camGo->transform()->SetPosition(Vector3(-4.2f, 2.3f, -8.5f));
     camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
-    camGo->AddComponent<SkyCloudShadows>()->tileSize = 640;  // the race's clouds at the Showroom's size
+    camGo->AddComponent<SkyCloudShadows>();
 
     Shared s;
     NightLights nightLights;

@@ -123,7 +123,7 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
     l.flashColor = flash ? flash->color * flash->intensity : Color::black();
     l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
     l.lightColor = sun ? sun->color * sun->intensity : Color::black();
-    l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
+    l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity * RenderSettings::sceneScale) : 0.0f;
     l.fogSquared = RenderSettings::fogMode == FogMode::ExponentialSquared;
     l.fogColor = RenderSettings::fogColor;
     l.reflectionIntensity = RenderSettings::reflectionIntensity;
@@ -133,7 +133,7 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
 
     // The sun casts when its type and the level's shadows both allow it.
     const LevelShadows& q = QualitySettings::shadows();
-    shadowDistance_ = q.distance * std::max(0.0f, RenderSettings::shadowDistanceScale);
+    shadowDistance_ = RenderSettings::sceneScale > 0 ? q.distance / RenderSettings::sceneScale : 0.0f;
     shadowStrength_ = sun ? std::min(1.0f, sun->shadowStrength) : 0;
     sunShades_ = sun && std::max({l.lightColor.r, l.lightColor.g, l.lightColor.b}) >= kFaintestShadingSun;
     bool casts = sunShades_ && q.shadows != ShadowQuality::Disable && shadowDistance_ > 0 && shadowStrength_ > 0;

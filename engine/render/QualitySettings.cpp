@@ -14,7 +14,7 @@ std::vector<std::string>& Names() {
 }
 
 std::vector<LevelShadows> DefaultShadows() {
-    return {{ShadowQuality::Disable, 512, 10}, {ShadowQuality::HardOnly, 1024, 12}, {ShadowQuality::All, 1024, 16}};
+    return {{ShadowQuality::Disable, 512, 40}, {ShadowQuality::HardOnly, 1024, 48}, {ShadowQuality::All, 1024, 64}};
 }
 
 // One entry per named level.

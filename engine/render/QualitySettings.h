@@ -13,7 +13,7 @@ enum class ShadowQuality { Disable, HardOnly, All };
 struct LevelShadows {
     ShadowQuality shadows = ShadowQuality::All;
     int resolution = 1024;  // texels along each side of the shadow map
-    float distance = 16;    // from the camera, in race units (RenderSettings::shadowDistanceScale)
+    float distance = 64;    // from the camera, in the Showroom's units (RenderSettings::sceneScale)
 };
 
 class QualitySettings {

@@ -33,7 +33,7 @@ void RenderSettings::Reset() {
     defaultReflectionMode = DefaultReflectionMode::Skybox;
     customReflection = nullptr;
     reflectionIntensity = 1;
-    shadowDistanceScale = 1;
+    sceneScale = 1;
     LightmapSettings::lightmaps.clear();
 }
 

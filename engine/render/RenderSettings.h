@@ -1,6 +1,6 @@
 #pragma once
 // Scene-wide lighting: exponential fog, ambient light (flat colour or from the sky), the skybox,
-// the reflection cube map, the scale of shadow distances, and the scene lightmap array.
+// the reflection cube map, the scene's scale, and the scene lightmap array.
 #include <memory>
 #include <vector>
 
@@ -37,9 +37,10 @@ public:
     static inline std::shared_ptr<Cubemap> customReflection;
     static inline float reflectionIntensity = 1;
 
-    // The scene's size against the race's, whose car is about a unit long: the quality levels'
-    // shadow distances are given for the race, and a scene built larger stretches them.
-    static inline float shadowDistanceScale = 1;
+    // How many times smaller the scene is built than the Showroom, whose sizes the weather's fog
+    // densities and the quality levels' shadow distances were chosen for (one set for every
+    // scene): fog thickens and shadows reach less far by this factor. The race is 4.
+    static inline float sceneScale = 1;
 
     // The ambient colour the renderer uses this frame.
     static Color EffectiveAmbient();

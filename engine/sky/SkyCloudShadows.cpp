@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
 
 namespace Engine {
@@ -14,10 +15,11 @@ bool SkyCloudShadows::CloudShadows(CloudShadowLook& out) const {
     const SkyLook& look = sky->look();
     // The sky's opacity thins every cloud; without cover or darkness nothing would show.
     float dark = Mathf::Clamp01(darkness) * look.cloudOpacity;
-    if (!look.showClouds || look.cloudCoverage <= 0 || dark <= 0 || tileSize <= 0) return false;
+    float scale = RenderSettings::sceneScale;
+    if (!look.showClouds || look.cloudCoverage <= 0 || dark <= 0 || tileSize <= 0 || scale <= 0) return false;
     // The dome's clouds cross its noise five tiles per unit of wind: the ground's drift alike.
     out.offset = look.cloudOffset * 5.0f;
-    out.tileSize = tileSize;
+    out.tileSize = tileSize / scale;
     out.coverage = look.cloudCoverage;
     out.darkness = dark;
     return true;

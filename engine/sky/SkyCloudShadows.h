@@ -10,7 +10,9 @@ namespace Engine {
 class SkyCloudShadows : public Component, public CloudShadowSource {
     ROADVEX_TYPE(SkyCloudShadows)
 public:
-    float tileSize = 160;  // world units across one tile of the pattern (eight cloud cells)
+    // Across one tile of the pattern (eight cloud cells), in the Showroom's units: a scene
+    // built smaller gets smaller clouds (RenderSettings::sceneScale).
+    float tileSize = 640;
     float darkness = 0.6f; // how much of the sun the thickest cloud takes
 
     bool CloudShadows(CloudShadowLook& out) const override;

@@ -27,7 +27,7 @@ public:
         // resolution or distance of 0 or less leaves the level's shadows alone.
         Engine::ShadowQuality shadows = Engine::ShadowQuality::All;
         int shadowResolution = 0;
-        float shadowDistance = 0;  // race units
+        float shadowDistance = 0;  // the Showroom's units (RenderSettings::sceneScale)
     };
     struct QualitySetting {
         Quality quality = Quality::Low;

@@ -324,15 +324,20 @@ TEST_F(FrameBuilderTest, OnlyLitOpaqueCastersNearTheViewGoIntoTheMap) {
     }
 }
 
-TEST_F(FrameBuilderTest, WithNothingNearToReceiveThereIsNoShadowPass) {
+// The level's distance is in the Showroom's units; a scene built smaller shortens it.
+TEST_F(FrameBuilderTest, WithNothingWithinTheDistanceToReceiveThereIsNoShadowPass) {
     Sun(LightShadows::Soft);
     camera->farClipPlane = 300;
-    Box(Vector3(0, -1, 60), Material::Create("Standard"));
-    const CameraView& v = Build();
-    EXPECT_EQ(v.shadow.resolution, 0);
-    EXPECT_TRUE(v.shadow.casters.batches.empty());
-    ASSERT_EQ(v.opaque.batches.size(), 1u);
-    EXPECT_FALSE(Has(v.opaque.batches[0].features, ShaderFeature::Shadows));
+    QualitySettings::SetShadows({ShadowQuality::All, 1024, 64});
+    Box(Vector3(0, -1, 30), Material::Create("Standard"));
+    for (auto [scale, pass] : {std::pair{1.0f, true}, {4.0f, false}}) {
+        RenderSettings::sceneScale = scale;
+        const CameraView& v = Build();
+        EXPECT_EQ(v.shadow.resolution, pass ? 1024 : 0) << scale;
+        EXPECT_EQ(v.shadow.casters.batches.empty(), !pass) << scale;
+        ASSERT_EQ(v.opaque.batches.size(), 1u);
+        EXPECT_EQ(Has(v.opaque.batches[0].features, ShaderFeature::Shadows), pass) << scale;
+    }
 }
 
 TEST_F(FrameBuilderTest, CloudShadowsComeFromTheCamerasEffectWhileTheSkyHasCloud) {
@@ -372,5 +377,26 @@ TEST_F(FrameBuilderTest, CloudShadowsComeFromTheCamerasEffectWhileTheSkyHasCloud
         EXPECT_FLOAT_EQ(v.clouds.tileSize, 50);
         EXPECT_FLOAT_EQ(v.clouds.darkness, clouds->darkness);
     }
+    // The tile is in the Showroom's units: a scene built four times smaller gets clouds a quarter the size.
+    RenderSettings::sceneScale = 4;
+    sky->Cycle.hour = 12;
+    sky->Refresh();
+    EXPECT_FLOAT_EQ(Build().clouds.tileSize, 12.5f);
     (void)lit;
+}
+
+// The weather sets one density for every scene; a scene built smaller thickens it by its scale.
+TEST_F(FrameBuilderTest, FogDensityIsTheSettingTimesTheScenesScaleAndNoneWithFogOff) {
+    RenderSettings::fogDensity = 0.008f;
+    builder.Build(frame, stats, true);
+    EXPECT_EQ(frame.lighting.fogDensity, 0.0f);
+    RenderSettings::fog = true;
+    builder.Build(frame, stats, true);
+    EXPECT_FLOAT_EQ(frame.lighting.fogDensity, 0.008f);
+    RenderSettings::sceneScale = 4;
+    builder.Build(frame, stats, true);
+    EXPECT_FLOAT_EQ(frame.lighting.fogDensity, 0.032f);
+    RenderSettings::fogDensity = -1;
+    builder.Build(frame, stats, true);
+    EXPECT_EQ(frame.lighting.fogDensity, 0.0f);
 }

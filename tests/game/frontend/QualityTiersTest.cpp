@@ -173,14 +173,14 @@ TEST_F(QualityTiersTest, OptimizerWritesTheTiersShadowsIntoTheAppliedLevel) {
         QualityOptimizer::Setting setting;
         LevelShadows want;
     } rows[] = {
-        {"off", {.shadows = ShadowQuality::Disable}, {ShadowQuality::Disable, 1024, 16}},
+        {"off", {.shadows = ShadowQuality::Disable}, {ShadowQuality::Disable, 1024, 64}},
         {"finer and longer", {.shadows = ShadowQuality::All, .shadowResolution = 2048, .shadowDistance = 20}, {ShadowQuality::All, 2048, 20}},
         {"hard only", {.shadows = ShadowQuality::HardOnly, .shadowResolution = 512, .shadowDistance = 12}, {ShadowQuality::HardOnly, 512, 12}},
-        {"no shadow values", {.cameraDistance = 300}, {ShadowQuality::All, 1024, 16}},
+        {"no shadow values", {.cameraDistance = 300}, {ShadowQuality::All, 1024, 64}},
     };
     for (auto& row : rows) {
         Runtime::Reset();
-        QualitySettings::Reset();  // the High level: all shadows, 1024 texels, 16 units
+        QualitySettings::Reset();  // the High level: all shadows, 1024 texels, 64 units
         Make({-3, -2, 0, 1, 2});   // the High tier
         auto* opt = GameObject::Create("QualityOptimizer")->AddComponent<QualityOptimizer>();
         opt->settings = {{Quality::High, row.setting}};
