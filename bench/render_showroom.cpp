@@ -1,6 +1,8 @@
 // Frames per second (sustained) of the showroom with 2,000 extra lit boxes at 1280x720, offscreen, at high and
 // low quality, and of the plain showroom for comparison; by day also with the sun's shadows none, hard and soft
-// (the sky's sun is soft; the low level casts none).
+// (the sky's sun is soft; the low level casts none), unsynced and synced: the synced figures
+// show the shadows' own work, the unsynced ones also what a software renderer loses when
+// sampling the map forces it to finish the frame drawn before.
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
@@ -49,6 +51,9 @@ BENCHMARK(BM_ShowroomFrame)
     ->Args({2000, 0, 0, 0, 0})
     ->Args({2000, 0, 0, 0, 1})
     ->Args({2000, 0, 0, 0, 2})
+    ->Args({2000, 0, 0, 1, 0})
+    ->Args({2000, 0, 0, 1, 1})
+    ->Args({2000, 0, 0, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);

@@ -94,14 +94,14 @@ uniform float uShadowDistance;  // from the camera: shadows are gone by here
 uniform float uShadowStrength;
 
 // How much of the sun reaches the fragment. The comparison filters 2x2 texels per fetch; the
-// soft variant spreads nine fetches over four and a half texels for wider edges.
+// soft variant spreads four fetches over 4x4 texels for wider edges (more would cost a software
+// rasteriser dearly for little).
 float SunShadow() {
     vec3 p = vec3(vShadowPos.xy, vShadowPos.z - 0.0002);
 #ifdef SOFT_SHADOWS
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * (1.25 * uShadowTexel), p.z));
-    lit *= 1.0 / 9.0;
+    vec2 o = vec2(uShadowTexel, -uShadowTexel);
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + o.xx, p.z)) + texture(uShadowMap, vec3(p.xy + o.xy, p.z)) +
+                        texture(uShadowMap, vec3(p.xy + o.yx, p.z)) + texture(uShadowMap, vec3(p.xy + o.yy, p.z)));
 #else
     float lit = texture(uShadowMap, p);
 #endif
