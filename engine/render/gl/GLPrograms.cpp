@@ -116,7 +116,7 @@ GLProgram& GLPrograms::Scene(int features) {
 
 GLProgram& GLPrograms::Shadow() {
     // Only a frame with a shadowing sun pays for building it.
-    if (!shadowTried_) shadow_ = Link(kShadowVertex, kShadowFragment, ""), shadowTried_ = true;
+    if (!shadowTried_) shadow_ = Link(kSceneVertex, kShadowFragment, ""), shadowTried_ = true;
     return shadow_;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/FrameDescription.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
@@ -156,6 +158,18 @@ const GLMesh& GLResources::Mesh(const Engine::Mesh& m) {
     }
     BindVertexArray(0);
     return g;
+}
+
+void GLResources::DrawInstanced(const Engine::Mesh& m, size_t first, size_t count, RenderStats& stats) {
+    const GLMesh& gm = Mesh(m);
+    BindVertexArray(gm.vao);
+    BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const GLsizei stride = sizeof(DrawInstance);
+    for (int a = 0; a < 7; ++a)
+        VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first * sizeof(DrawInstance) + a * 4 * sizeof(float)));
+    DrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += gm.indexCount / 3 * static_cast<int>(count);
 }
 
 void GLResources::FreeDead() {

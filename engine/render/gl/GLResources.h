@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Mesh;
+struct RenderStats;
 
 struct GLMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -34,6 +35,9 @@ public:
     void Bind2D(int unit, const Engine::Texture* tex);
     const GLMesh& Mesh(const Engine::Mesh& m);
     GLuint instanceBuffer() const { return instanceVbo_; }
+    // Draws `count` instances of the mesh from the instance buffer's `first` on, with the
+    // program in use; counts the call and its triangles.
+    void DrawInstanced(const Engine::Mesh& m, size_t first, size_t count, RenderStats& stats);
     const Texture2D* softDot() const { return softDot_.get(); }
     const Texture2D* cloudNoise() const { return cloudNoise_.get(); }
 

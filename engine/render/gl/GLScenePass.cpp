@@ -205,16 +205,7 @@ void GLScenePass::Draw(const DrawBatch& b, RenderStats& stats) {
         resources_.Bind2D(4, GlassPattern());
         boundMaterial_ = nullptr;  // the next batch sets its own values again
     }
-    const GLMesh& gm = resources_.Mesh(*b.mesh);
-    BindVertexArray(gm.vao);
-    BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
-    const GLsizei stride = sizeof(DrawInstance);
-    for (int a = 0; a < 7; ++a)
-        VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(b.firstInstance * sizeof(DrawInstance) + a * 4 * sizeof(float)));
-    DrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
-    ++stats.drawCalls;
-    stats.triangles += gm.indexCount / 3 * static_cast<int>(b.instanceCount);
+    resources_.DrawInstanced(*b.mesh, b.firstInstance, b.instanceCount, stats);
 }
 
 } // namespace Engine

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
 
 namespace Engine {
 
@@ -59,18 +58,7 @@ bool GLShadowPass::Draw(const CameraView& view, RenderStats& stats) {
     BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.casters.instances.size() * sizeof(DrawInstance)),
                s.casters.instances.data(), GL_STREAM_DRAW);
-    const GLsizei stride = sizeof(DrawInstance);
-    for (const DrawBatch& b : s.casters.batches) {
-        const GLMesh& gm = resources_.Mesh(*b.mesh);
-        BindVertexArray(gm.vao);
-        BindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
-        for (int a = 0; a < 7; ++a)
-            VertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(b.firstInstance * sizeof(DrawInstance) + a * 4 * sizeof(float)));
-        DrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
-        ++stats.drawCalls;
-        stats.triangles += gm.indexCount / 3 * static_cast<int>(b.instanceCount);
-    }
+    for (const DrawBatch& b : s.casters.batches) resources_.DrawInstanced(*b.mesh, b.firstInstance, b.instanceCount, stats);
     CullFace(GL_BACK);
     BindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
