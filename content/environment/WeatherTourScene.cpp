@@ -61,6 +61,7 @@ Game::DemoWeather* BuildPanel() {
     for (auto* d : {panel->qualityCloud.Get(), panel->qualityMesh.Get(), panel->qualityStar.Get()}) d->SetValueWithoutNotify(1);
     panel->shadowType.Reset(UIKit::Dropdown("drop_Weather_Shadows", box, {"No shadows", "Hard shadows", "Soft shadows"}, {0, -160}, 260));
     panel->volumetricCloud.Reset(UIKit::Toggle("toggle_Weather_Clouds", box, "Clouds", {-20, -215}, true));
+    panel->sunRays.Reset(UIKit::Toggle("toggle_Weather_SunRays", box, "Sun rays", {-20, -250}, true));
     return panel;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
+#include "engine/sky/SkySunRays.h"
 #include "content/environment/WeatherContent.h"
 #include "game/environment/EmissionSet.h"
 #include "game/environment/LightPoints.h"
@@ -150,6 +151,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     cam->fieldOfView = 55;
     camGo->transform()->SetPosition(Vector3(-4.2f, 2.3f, -8.5f));
     camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
+    camGo->AddComponent<SkySunRays>();
 
     Shared s;
     NightLights nightLights;

@@ -11,6 +11,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/sky/SkySunRays.h"
 
 namespace Engine {
 
@@ -28,7 +29,61 @@ CameraView& NextView(FrameDescription& f) {
     v.opaque.Clear();
     v.transparent.Clear();
     v.billboards.clear();
+    v.sunRays = {};
     return v;
+}
+
+// What the surface's program does, from its shader and the values it is drawn with.
+struct FeatureInputs {
+    bool high, cubeReflection;
+    int lit;  // added to every lit surface (point lights, a flash)
+};
+int FeaturesOf(const Shader& sh, bool lightmapped, bool textured, float gloss, float wetness, float snow, const FeatureInputs& in) {
+    using namespace ShaderFeature;
+    int v = 0;
+    if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
+    if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
+    if (sh.road()) v |= Road;
+    if (sh.kind() == ShaderKind::Windscreen) v |= Transparent | Windscreen;
+    if (in.high && sh.quality() == ShaderQuality::High) v |= High;
+    if (lightmapped) v |= Lightmap;
+    if ((v & High) && !(v & Unlit)) {
+        // Matte surfaces skip the highlight and reflection code altogether.
+        if (sh.road()) gloss = std::max(gloss, std::clamp(wetness, 0.0f, 1.0f) * 0.9f);
+        if (gloss > 0) v |= Glossy | (in.cubeReflection ? CubeReflection : 0);
+    }
+    if (!(v & Unlit)) v |= in.lit;
+    // Only a surface with snow on it pays for the snow.
+    if (!(v & Unlit) && snow > 0) v |= Snow;
+    if (!textured) v |= Untextured;
+    return v;
+}
+
+float Smooth01(float e0, float e1, float x) {
+    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// The camera's sun rays, when it has them switched on and the sun is up and in front of it.
+SunRaysEffect SunRaysFor(const Camera& cam, const CameraView& v, const SkyLook& sky) {
+    SunRaysEffect e;
+    auto* rays = cam.gameObject()->GetComponent<SkySunRays>();
+    if (!rays || !rays->isActiveAndEnabled() || rays->intensity <= 0 || !sky.showSun) return e;
+    Vector3 dir = sky.sunDirection.normalized();
+    if (dir.y <= 0) return e;
+    // A direction projects like a point at infinity; w > 0 puts it in front of the camera.
+    Vector4 clip = v.viewProjection * Vector4(dir.x, dir.y, dir.z, 0);
+    if (clip.w <= 1e-4f) return e;
+    float x = clip.x / clip.w, y = clip.y / clip.w;
+    // Rays from a sun just past the edge still fan into the picture; they fade out further off.
+    float edge = std::max(std::abs(x), std::abs(y));
+    float strength = rays->intensity * Smooth01(1.6f, 1.0f, edge) * Smooth01(0.0f, 0.08f, dir.y);
+    if (strength <= 0) return e;
+    e.on = true;
+    e.sun = Vector2(x * 0.5f + 0.5f, y * 0.5f + 0.5f);
+    e.color = Color(sky.sunColor.r * strength, sky.sunColor.g * strength, sky.sunColor.b * strength, 1);
+    e.length = std::clamp(rays->length, 0.0f, 1.0f);
+    return e;
 }
 
 } // namespace
@@ -83,7 +138,53 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
         BatchOpaque(v.opaque);
         BatchTransparent(v.transparent);
         GatherBillboards(f, v, *cam);
+        v.sunRays = SunRaysFor(*cam, v, f.sky);
     }
+}
+
+ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
+    ShaderVariants out;
+    out.sky = true;
+    for (Camera* cam : Camera::allCameras())
+        if (cam->gameObject()->GetComponent<SkySunRays>()) out.sunRays = true;
+    bool high = !QualitySettings::UseLowShaders();
+    bool cubeNow = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
+    std::vector<int> lits;  // every combination of the switchable lit bits
+    for (int sub = reach.litFeatures;; sub = (sub - 1) & reach.litFeatures) {
+        lits.push_back(sub);
+        if (sub == 0) break;
+    }
+    std::vector<int>& found = out.scene;
+    auto add = [&](int v) {
+        if (std::find(found.begin(), found.end(), v) == found.end()) found.push_back(v);
+    };
+    for (Renderer* r : Renderer::All()) {
+        if (!r->IsAlive()) continue;
+        bool lightmapped = LightmapSettings::At(r->lightmapIndex) != nullptr;
+        int slots = static_cast<int>(r->sharedMaterials().size());
+        for (int s = 0; s < slots; ++s) {
+            MaterialPtr mat = r->DrawnMaterial(s);
+            if (!mat || !mat->shader()) continue;
+            const Shader& sh = *mat->shader();
+            if (sh.kind() == ShaderKind::Sky || sh.kind() == ShaderKind::UI) continue;
+            const MaterialPropertyBlock* block = r->PropertyBlockFor(s);
+            bool textured = (block && block->GetTexture("_MainTex")) || mat->mainTexture();
+            float gloss = FloatOf(block, *mat, "_Glossiness"), wet = FloatOf(block, *mat, "_Wetness"), snow = FloatOf(block, *mat, "_snowAmount");
+            bool canWet = false, canSnow = false;
+            for (auto& v : reach.values) {
+                if (v.shader != sh.name() || !sh.Declares(v.property)) continue;
+                canWet = canWet || v.property == "_Wetness";
+                canSnow = canSnow || v.property == "_snowAmount";
+            }
+            for (int wetOn = 0; wetOn <= (canWet ? 1 : 0); ++wetOn)
+                for (int snowOn = 0; snowOn <= (canSnow ? 1 : 0); ++snowOn)
+                    for (int cube = cubeNow ? 1 : 0; cube <= (reach.cubeReflection || cubeNow ? 1 : 0); ++cube)
+                        for (int lit : lits)
+                            add(FeaturesOf(sh, lightmapped, textured, gloss, wetOn ? 1.0f : wet, snowOn ? 1.0f : snow, {high, cube != 0, lit}));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return out;
 }
 
 void FrameBuilder::GatherLighting(FrameDescription& f) {
@@ -101,7 +202,7 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
             flash = light;
         if (light->type == LightType::Point) points_.push_back(light);
     }
-    flash_ = flash != nullptr;
+    litFeatures_ = (flash ? ShaderFeature::Flash : 0) | (points_.empty() ? 0 : ShaderFeature::PointLights);
     l.flashDirection = flash ? flash->transform()->forward() : Vector3(0, -1, 0);
     l.flashColor = flash ? flash->color * flash->intensity : Color::black();
     l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
@@ -141,26 +242,10 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
         it.instance.emission = Color(e.r, e.g, e.b, 0);
         it.instance.lightmapScaleOffset = r.lightmapScaleOffset;
 
-        int v = 0;
-        if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
-        if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
-        if (sh.road()) v |= Road;
-        if (sh.kind() == ShaderKind::Windscreen) v |= Transparent | Windscreen;
-        if (high_ && sh.quality() == ShaderQuality::High) v |= High;
-        if (lightmapped) v |= Lightmap;
-        if ((v & High) && !(v & Unlit)) {
-            // Matte surfaces skip the highlight and reflection code altogether.
-            float gloss = FloatOf(block, *mat, "_Glossiness");
-            if (sh.road()) gloss = std::max(gloss, std::clamp(FloatOf(block, *mat, "_Wetness"), 0.0f, 1.0f) * 0.9f);
-            if (gloss > 0) v |= Glossy | (cubeReflection_ ? CubeReflection : 0);
-        }
-        if (!(v & Unlit) && !points_.empty()) v |= PointLights;
-        if (flash_ && !(v & Unlit)) v |= Flash;
-        // Only a surface with snow on it pays for the snow.
-        if (!(v & Unlit) && FloatOf(block, *mat, "_snowAmount") > 0) v |= Snow;
         auto tex = block ? block->GetTexture("_MainTex") : nullptr;
+        int v = FeaturesOf(sh, lightmapped, tex || mat->mainTexture(), FloatOf(block, *mat, "_Glossiness"), FloatOf(block, *mat, "_Wetness"),
+                           FloatOf(block, *mat, "_snowAmount"), {high_, cubeReflection_, litFeatures_});
         it.blockTexture = tex ? tex->id() : 0;
-        if (!tex && !mat->mainTexture()) v |= Untextured;
         it.features = v;
         if (mat->renderQueue() >= RenderQueue::Transparent || (v & Transparent)) transparent_.push_back(it);
         else opaque_.push_back(it);

@@ -4,6 +4,7 @@
 // features, sorts and batches, and writes the frame description the backend draws. Visibility is
 // decided here alone, so headless runs see what a window would.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/FrameDescription.h"
@@ -16,8 +17,26 @@ class MaterialPropertyBlock;
 class Renderer;
 struct RenderStats;
 
+// What run-time switches (weather, night, lightning) may turn on in a scene's surfaces.
+struct ShaderReach {
+    // A material value a switch may raise above zero, on materials of the named shader that
+    // declare it ("_Wetness" on "Road", "_snowAmount" on "Standard").
+    struct Value {
+        std::string shader, property;
+    };
+    std::vector<Value> values;
+    // ShaderFeature bits a switch may add to every lit surface, alone or together (point lights
+    // at night, a lightning flash).
+    int litFeatures = 0;
+    bool cubeReflection = false;  // a custom cube map may be switched in
+};
+
 class FrameBuilder {
 public:
+    // Every program the scene's surfaces (shown or not) may need under `reach`, each
+    // combination of its switches included, and the sky's and the cameras' effects.
+    static ShaderVariants Reachable(const ShaderReach& reach);
+
     // Marks each renderer's visibility and counts cameras and renderers in `stats` (zeroing the
     // rest). With `drawLists` it also gathers what each camera draws; without, the cameras get
     // their place on screen only (the null renderer draws nothing).
@@ -47,7 +66,8 @@ private:
     std::vector<Surface> opaque_, transparent_;
     std::vector<uint32_t> order_;
     std::vector<std::pair<float, BillboardSource*>> sources_;
-    bool high_ = true, cubeReflection_ = false, flash_ = false;
+    bool high_ = true, cubeReflection_ = false;
+    int litFeatures_ = 0;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/BillboardSource.h"
@@ -87,6 +88,14 @@ struct BillboardBatch {
     int billboards = 0;
 };
 
+// Sun rays over a camera's image: the bright sky near the sun smeared towards it.
+struct SunRaysEffect {
+    bool on = false;
+    Vector2 sun;     // where the sun lands in the view, 0..1 from the bottom-left (may lie outside)
+    Color color;     // times the strength
+    float length = 0.85f;  // share of the way to the sun each ray reaches back
+};
+
 struct CameraView {
     int x = 0, y = 0, width = 0, height = 0;  // pixels, bottom-left origin
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -98,6 +107,7 @@ struct CameraView {
     DrawList opaque;                     // batches nearest first
     DrawList transparent;                // one instance per batch, back to front
     std::vector<BillboardBatch> billboards;  // far to near, after everything else
+    SunRaysEffect sunRays;                   // over the finished image
 };
 
 // Lighting that holds for every camera of the frame.
@@ -125,6 +135,13 @@ struct FrameDescription {
     std::vector<CameraView> cameras;
     size_t cameraCount = 0;
     std::vector<BillboardVertex> billboardVertices;  // every camera's quads
+};
+
+// Programs to build ahead of use (at scene load), so that nothing compiles mid-race.
+struct ShaderVariants {
+    std::vector<int> scene;  // feature combinations
+    bool sky = false;        // every sky dome variant
+    bool sunRays = false;
 };
 
 // The 2D layer over the frame: the sprite batch's quads as queued.

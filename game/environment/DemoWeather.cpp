@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/sky/Sky.h"
+#include "engine/sky/SkySunRays.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextGraphic.h"
@@ -78,9 +79,8 @@ void DemoWeather::ShadowType(int value) {
     if (sun) sun->shadows = static_cast<Engine::LightShadows>(std::clamp(value, 0, 2));
 }
 
-// The renderer has no sun-ray or cloud-shadow pass, so these toggles have nothing to switch
-// and the panel leaves them out.
-void DemoWeather::OnSunRays(bool) {}
+void DemoWeather::OnSunRays(bool value) { Engine::SkySunRays::SetOnMainCamera(value); }
+
 void DemoWeather::OnCloudShadows(bool) {}
 
 void DemoWeather::OnVolumetricCloud(bool value) {

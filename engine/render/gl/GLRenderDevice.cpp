@@ -11,6 +11,7 @@
 #include "engine/render/gl/GLResources.h"
 #include "engine/render/gl/GLScenePass.h"
 #include "engine/render/gl/GLSkyPass.h"
+#include "engine/render/gl/GLSunRaysPass.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ struct GLRenderDevice::Impl {
     GLSkyPass sky{programs, resources};
     GLParticlePass particles{programs, resources};
     GL2DPass overlay{programs, resources};
+    GLSunRaysPass sunRays{programs};
     std::string rendererName;
     int width = 0, height = 0;  // of the last frame drawn
 };
@@ -58,6 +60,19 @@ void GLRenderDevice::ReleaseTexture(uint64_t id) { impl_->resources.ReleaseTextu
 void GLRenderDevice::ReleaseMesh(uint64_t id) { impl_->resources.ReleaseMesh(id); }
 void GLRenderDevice::ReleaseUnused() { impl_->resources.FreeDead(); }
 void GLRenderDevice::Finish() { GL::Finish(); }
+
+int GLRenderDevice::programsBuilt() const { return impl_->programs.linked(); }
+
+int GLRenderDevice::WarmUp(const ShaderVariants& variants) {
+    auto& I = *impl_;
+    int before = I.programs.linked();
+    for (int features : variants.scene) I.programs.Scene(features);
+    if (variants.sky)
+        for (int stars = 0; stars < 2; ++stars)
+            for (int contrast = 0; contrast < 2; ++contrast) I.programs.Sky(stars != 0, contrast != 0);
+    if (variants.sunRays) I.sunRays.WarmUp();
+    return I.programs.linked() - before;
+}
 
 void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats) {
     auto& I = *impl_;
@@ -105,6 +120,10 @@ void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats
         }
         I.scene.DrawTransparent(stats);
         if (I.particles.Draw(frame, v, stats)) I.scene.Forget();
+        if (v.sunRays.on) {
+            I.sunRays.Draw(v);
+            I.scene.Forget();
+        }
     }
     BindVertexArray(0);
     Disable(GL_SCISSOR_TEST);
