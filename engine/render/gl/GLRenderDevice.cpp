@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameDescription.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/GL2DPass.h"
 #include "engine/render/gl/GLParticlePass.h"
 #include "engine/render/gl/GLPrograms.h"
@@ -28,6 +29,7 @@ struct GLRenderDevice::Impl {
     GLSunRaysPass sunRays{programs};
     std::string rendererName;
     int width = 0, height = 0;  // of the last frame drawn
+    MeshPtr speck;  // a triangle with no area, for drawing programs in
 };
 
 GLRenderDevice::GLRenderDevice() : impl_(std::make_unique<Impl>()) {}
@@ -66,11 +68,61 @@ int GLRenderDevice::programsBuilt() const { return impl_->programs.linked(); }
 int GLRenderDevice::WarmUp(const ShaderVariants& variants) {
     auto& I = *impl_;
     int before = I.programs.linked();
-    for (int features : variants.scene) I.programs.Scene(features);
-    if (variants.sky)
+    // Linking is not the whole cost: drivers finish a program on its first draw (llvmpipe
+    // generates its code then). So each one draws once, a triangle of no area into one pixel,
+    // with the state the frame draws it in.
+    if (!I.speck) {
+        I.speck = std::make_shared<Mesh>();
+        I.speck->vertices = {Vector3(), Vector3(), Vector3()};
+        I.speck->triangles = {0, 1, 2};
+        I.speck->UploadMeshData();
+    }
+    FrameDescription frame;
+    frame.width = frame.height = 1;
+    frame.cameraCount = 1;
+    frame.cameras.resize(1);
+    CameraView& v = frame.cameras[0];
+    v.width = v.height = 1;
+    for (int features : variants.scene) {
+        DrawList& list = features & ShaderFeature::Transparent ? v.transparent : v.opaque;
+        DrawBatch b;
+        b.mesh = I.speck.get();
+        b.features = features;
+        b.firstInstance = list.instances.size();
+        b.instanceCount = 1;
+        list.batches.push_back(b);
+        list.instances.push_back(DrawInstance{});
+    }
+    Enable(GL_SCISSOR_TEST);
+    Scissor(0, 0, 1, 1);
+    Viewport(0, 0, 1, 1);
+    Enable(GL_DEPTH_TEST);
+    DepthFunc(GL_LESS);
+    DepthMask(GL_TRUE);
+    Enable(GL_CULL_FACE);
+    CullFace(GL_BACK);
+    FrontFace(GL_CW);
+    Disable(GL_BLEND);
+    RenderStats unused;
+    I.scene.Begin(frame, v);
+    I.scene.DrawOpaque(unused);
+    I.scene.DrawTransparent(unused);
+    if (variants.sky) {
+        SkyLook look;
         for (int stars = 0; stars < 2; ++stars)
-            for (int contrast = 0; contrast < 2; ++contrast) I.programs.Sky(stars != 0, contrast != 0);
-    if (variants.sunRays) I.sunRays.WarmUp();
+            for (int contrast = 0; contrast < 2; ++contrast) {
+                look.stars = static_cast<float>(stars);
+                look.contrast = contrast ? 1.2f : 1.0f;
+                I.sky.Draw(v, look);
+            }
+    }
+    if (variants.sunRays) {
+        v.sunRays.on = true;
+        I.sunRays.Draw(v);
+    }
+    I.scene.Forget();
+    Disable(GL_SCISSOR_TEST);
+    BindVertexArray(0);
     return I.programs.linked() - before;
 }
 

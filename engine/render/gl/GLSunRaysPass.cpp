@@ -65,10 +65,6 @@ bool GLSunRaysPass::Resize(int w, int h) {
     return ok;
 }
 
-void GLSunRaysPass::WarmUp() {
-    for (auto step : {GLPrograms::SunRaysStep::Mask, GLPrograms::SunRaysStep::Blur, GLPrograms::SunRaysStep::Add}) programs_.SunRays(step);
-}
-
 void GLSunRaysPass::Draw(const CameraView& v) {
     if (broken_ || v.width < 1 || v.height < 1) return;
     GLProgram& mask = programs_.SunRays(GLPrograms::SunRaysStep::Mask);

@@ -17,8 +17,6 @@ public:
 
     // Leaves the window's framebuffer bound, blending off and depth testing on.
     void Draw(const CameraView& view);
-    // Builds the programs now, so the first frame facing the sun compiles nothing.
-    void WarmUp();
 
 private:
     bool Resize(int width, int height);
