@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -59,11 +60,6 @@ int FeaturesOf(const Shader& sh, bool lightmapped, bool textured, float gloss, f
     return v;
 }
 
-float Smooth01(float e0, float e1, float x) {
-    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
 // The camera's sun rays, when it has them switched on and the sun is up and in front of it.
 SunRaysEffect SunRaysFor(const Camera& cam, const CameraView& v, const SkyLook& sky) {
     SunRaysEffect e;
@@ -77,7 +73,8 @@ SunRaysEffect SunRaysFor(const Camera& cam, const CameraView& v, const SkyLook& 
     float x = clip.x / clip.w, y = clip.y / clip.w;
     // Rays from a sun just past the edge still fan into the picture; they fade out further off.
     float edge = std::max(std::abs(x), std::abs(y));
-    float strength = rays->intensity * Smooth01(1.6f, 1.0f, edge) * Smooth01(0.0f, 0.08f, dir.y);
+    float strength = rays->intensity * Mathf::SmoothStep(0, 1, Mathf::InverseLerp(1.6f, 1.0f, edge)) *
+                     Mathf::SmoothStep(0, 1, Mathf::InverseLerp(0.0f, 0.08f, dir.y));
     if (strength <= 0) return e;
     e.on = true;
     e.sun = Vector2(x * 0.5f + 0.5f, y * 0.5f + 0.5f);

@@ -344,7 +344,7 @@ void main() {
 }
 )";
 
-// Sun rays, in three steps at a quarter of the view's size: keep the bright sky pixels, smear
+// Sun rays, in three steps: at an eighth of the view's size keep the bright sky pixels, smear
 // them towards the sun, then add the result over the view (one define picks the step).
 inline constexpr const char* kSunRaysVertex = R"(
 out vec2 vUV;

@@ -35,8 +35,8 @@ TEST_F(SunRaysImageTest, TheSkyAroundTheSunIsBrighterWithRaysAndTheRestIsLeftAlo
     with.Save("sun-rays-on.png");
     without.Save("sun-rays-off.png");
 
-    // Recorded from the looked-at frames (with / without): beside the sun 211 / 191, the ray
-    // falling over the horizon 194 / 179, the far sky and the block's face unchanged.
+    // Recorded from the looked-at frames (with / without): beside the sun 206 / 191, the ray
+    // falling over the horizon 195 / 179, the far sky and the block's face unchanged.
     EXPECT_GT(with.Mean(340, 80, 380, 110), without.Mean(340, 80, 380, 110) + 10) << "beside the sun";
     EXPECT_GT(with.Mean(330, 200, 370, 230), without.Mean(330, 200, 370, 230) + 7) << "the ray over the horizon";
     EXPECT_NEAR(with.Mean(560, 10, 620, 40), without.Mean(560, 10, 620, 40), 2) << "the sky far from the sun";
