@@ -151,13 +151,12 @@ ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
         lits.push_back(sub);
         if (sub == 0) break;
     }
-    std::vector<int>& found = out.scene;
-    auto add = [&](int v) {
-        if (std::find(found.begin(), found.end(), v) == found.end()) found.push_back(v);
+    auto add = [](auto& list, const auto& v) {
+        if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
     };
     for (Renderer* r : Renderer::All()) {
         if (!r->IsAlive()) continue;
-        bool lightmapped = LightmapSettings::At(r->lightmapIndex) != nullptr;
+        const Texture* lightmap = LightmapSettings::At(r->lightmapIndex).get();
         int slots = static_cast<int>(r->sharedMaterials().size());
         for (int s = 0; s < slots; ++s) {
             MaterialPtr mat = r->DrawnMaterial(s);
@@ -165,7 +164,11 @@ ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
             const Shader& sh = *mat->shader();
             if (sh.kind() == ShaderKind::Sky || sh.kind() == ShaderKind::UI) continue;
             const MaterialPropertyBlock* block = r->PropertyBlockFor(s);
-            bool textured = (block && block->GetTexture("_MainTex")) || mat->mainTexture();
+            auto blockTexture = block ? block->GetTexture("_MainTex") : nullptr;
+            const Texture* own = blockTexture ? blockTexture.get() : mat->mainTexture().get();
+            std::vector<const Texture*> textures{own};
+            for (auto& t : reach.mainTextures)
+                if (t.shader == sh.name() && t.texture && !blockTexture) textures.push_back(t.texture);
             float gloss = FloatOf(block, *mat, "_Glossiness"), wet = FloatOf(block, *mat, "_Wetness"), snow = FloatOf(block, *mat, "_snowAmount");
             bool canWet = false, canSnow = false;
             for (auto& v : reach.values) {
@@ -177,10 +180,17 @@ ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
                 for (int snowOn = 0; snowOn <= (canSnow ? 1 : 0); ++snowOn)
                     for (int cube = cubeNow ? 1 : 0; cube <= (reach.cubeReflection || cubeNow ? 1 : 0); ++cube)
                         for (int lit : lits)
-                            add(FeaturesOf(sh, lightmapped, textured, gloss, wetOn ? 1.0f : wet, snowOn ? 1.0f : snow, {high, cube != 0, lit}));
+                            for (const Texture* texture : textures) {
+                                int f = FeaturesOf(sh, lightmap, texture, gloss, wetOn ? 1.0f : wet, snowOn ? 1.0f : snow, {high, cube != 0, lit});
+                                add(out.scene, ShaderVariants::Surface{f, texture, f & ShaderFeature::Lightmap ? lightmap : nullptr});
+                            }
         }
     }
-    std::sort(found.begin(), found.end());
+    for (BillboardSource* b : BillboardSource::All()) {
+        MaterialPtr mat = b->BillboardMaterial();
+        bool additive = !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha;
+        add(out.particles, ShaderVariants::Particles{additive, mat ? mat->mainTexture().get() : nullptr});
+    }
     return out;
 }
 

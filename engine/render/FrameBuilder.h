@@ -12,6 +12,7 @@
 namespace Engine {
 
 class BillboardSource;
+class Texture;
 class Light;
 class MaterialPropertyBlock;
 class Renderer;
@@ -25,6 +26,12 @@ struct ShaderReach {
         std::string shader, property;
     };
     std::vector<Value> values;
+    // A main texture a switch may put on materials of the named shader (the snowy road).
+    struct MainTexture {
+        std::string shader;
+        const Texture* texture;
+    };
+    std::vector<MainTexture> mainTextures;
     // ShaderFeature bits a switch may add to every lit surface, alone or together (point lights
     // at night, a lightning flash).
     int litFeatures = 0;

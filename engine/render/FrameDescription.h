@@ -138,9 +138,23 @@ struct FrameDescription {
 };
 
 // Programs to build ahead of use (at scene load), so that nothing compiles mid-race.
+// Each is drawn once with the textures it will be drawn with: a driver may finish a program for
+// the kind of texture it samples.
 struct ShaderVariants {
-    std::vector<int> scene;  // feature combinations
-    bool sky = false;        // every sky dome variant
+    struct Surface {
+        int features = 0;
+        const Texture* mainTexture = nullptr;
+        const Texture* lightmap = nullptr;
+        bool operator==(const Surface&) const = default;
+    };
+    struct Particles {
+        bool additive = true;
+        const Texture* texture = nullptr;
+        bool operator==(const Particles&) const = default;
+    };
+    std::vector<Surface> scene;
+    std::vector<Particles> particles;
+    bool sky = false;  // every sky dome variant
     bool sunRays = false;
 };
 

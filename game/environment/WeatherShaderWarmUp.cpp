@@ -27,6 +27,10 @@ Engine::ShaderReach WeatherShaderReach(const std::vector<WeatherPreset>& presets
     using namespace Engine;
     ShaderReach reach;
     for (auto& p : presets) {
+        if (p.changeShaderTextures)
+            for (auto& shader : p.shadersForTextures)
+                for (auto& t : p.shaderTextures)
+                    if (t.name == "_MainTex" && t.texture) reach.mainTextures.push_back({shader, t.texture.get()});
         if (!p.changeShaderValues) continue;
         AddValues(reach, p.shadersForValues, p.shaderValues);
         AddValues(reach, p.shadersForValues, p.shaderValuesNight);

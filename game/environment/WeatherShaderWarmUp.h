@@ -1,7 +1,7 @@
 #pragma once
 // Builds at scene load the programs the weather may switch to later: the presets' surface values
-// (wet roads, snow), the lightning's flash and the night lamps. Without it each compiles on the
-// first frame that needs it (snow's first frame, the first flash).
+// and textures (wet roads, snow), the lightning's flash and the night lamps. Without it each
+// compiles on the first frame that needs it (snow's first frame, the first flash).
 #include <vector>
 
 #include "engine/render/FrameBuilder.h"

@@ -83,15 +83,26 @@ int GLRenderDevice::WarmUp(const ShaderVariants& variants) {
     frame.cameras.resize(1);
     CameraView& v = frame.cameras[0];
     v.width = v.height = 1;
-    for (int features : variants.scene) {
-        DrawList& list = features & ShaderFeature::Transparent ? v.transparent : v.opaque;
+    for (const auto& surface : variants.scene) {
+        DrawList& list = surface.features & ShaderFeature::Transparent ? v.transparent : v.opaque;
         DrawBatch b;
         b.mesh = I.speck.get();
-        b.features = features;
+        b.features = surface.features;
+        b.mainTexture = surface.mainTexture;
+        b.lightmap = surface.lightmap;
         b.firstInstance = list.instances.size();
         b.instanceCount = 1;
         list.batches.push_back(b);
         list.instances.push_back(DrawInstance{});
+    }
+    for (const auto& particles : variants.particles) {
+        BillboardBatch b;
+        b.texture = particles.texture;
+        b.additive = particles.additive;
+        b.firstVertex = frame.billboardVertices.size();
+        b.vertexCount = 6;
+        frame.billboardVertices.resize(frame.billboardVertices.size() + 6);
+        v.billboards.push_back(b);
     }
     Enable(GL_SCISSOR_TEST);
     Scissor(0, 0, 1, 1);
@@ -107,6 +118,7 @@ int GLRenderDevice::WarmUp(const ShaderVariants& variants) {
     I.scene.Begin(frame, v);
     I.scene.DrawOpaque(unused);
     I.scene.DrawTransparent(unused);
+    I.particles.Draw(frame, v, unused);
     if (variants.sky) {
         SkyLook look;
         for (int stars = 0; stars < 2; ++stars)

@@ -221,7 +221,7 @@ TEST_F(FrameBuilderTest, ReachableVariantsCombineTheSwitchesEachSurfaceCanTake) 
     reach.values = {{"Road", "_Wetness"}, {"Standard", "_snowAmount"}, {"Unlit", "_snowAmount"}};
     reach.litFeatures = Flash;
     auto v = FrameBuilder::Reachable(reach);
-    auto has = [&](int f) { return std::find(v.scene.begin(), v.scene.end(), f) != v.scene.end(); };
+    auto has = [&](int f) { return std::any_of(v.scene.begin(), v.scene.end(), [f](auto& s) { return s.features == f; }); };
     for (int f : {Road | High | Untextured, Road | High | Untextured | Glossy, Road | High | Untextured | Flash,
                   Road | High | Untextured | Glossy | Flash, High | Untextured, High | Untextured | Snow | Flash, Unlit | High | Untextured})
         EXPECT_TRUE(has(f)) << f;
@@ -229,7 +229,19 @@ TEST_F(FrameBuilderTest, ReachableVariantsCombineTheSwitchesEachSurfaceCanTake) 
     EXPECT_FALSE(has(Unlit | High | Untextured | Snow)) << "unlit surfaces take no snow";
     EXPECT_FALSE(v.sunRays);
     camera->gameObject()->AddComponent<SkySunRays>();
-    EXPECT_TRUE(FrameBuilder::Reachable(reach).sunRays);
+    // A texture a switch puts on the road is drawn with too, and only on the road.
+    auto snow = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    reach.mainTextures = {{"Road", snow.get()}};
+    v = FrameBuilder::Reachable(reach);
+    EXPECT_TRUE(v.sunRays);
+    int snowy = 0;
+    for (auto& s : v.scene) {
+        if (s.mainTexture != snow.get()) continue;
+        ++snowy;
+        EXPECT_TRUE(s.features & Road);
+        EXPECT_FALSE(s.features & Untextured);
+    }
+    EXPECT_EQ(snowy, 4) << "dry and wet, with and without a flash";
 }
 
 TEST_F(FrameBuilderTest, ParticleSystemsComeFarFirstWithTheirBlendAndOneQuadEach) {
