@@ -3,6 +3,7 @@
 // clock. Goals: 2 ms, 300 us and 400 ms of wall time.
 #include <benchmark/benchmark.h>
 
+#include "BenchCatalogue.h"
 #include "BenchDataFolder.h"
 
 #include <cstdlib>
@@ -43,28 +44,9 @@ void BM_LoadCarSaves255(benchmark::State& state) {
     Engine::Runtime::Reset();
     // Every car played once: its save sits in the player record.
     auto& record = Game::Player::ins();
-    for (int id = 0; id < 255; ++id) {
-        Game::AssetCarSave car(static_cast<uint8_t>(id));
-        car.owned = id % 3 == 0;
-        car.wheels = std::vector<bool>(8, true);
-        car.upgrades = std::vector<float>{1, 2, 3};
-        record.mnCarSave[id] = Game::StSerializer::SerializeObj(car);
-    }
+    for (int id = 0; id < 255; ++id) record.mnCarSave[id] = Game::StSerializer::SerializeObj(BenchPlayedCar(id, id % 3 == 0));
     Game::Player::Save(false, false);
-    Game::MnAssets* assets = nullptr;
-    {
-        Engine::ActivationBatch batch;
-        auto* go = Engine::GameObject::Create("Assets");
-        assets = go->AddComponent<Game::MnAssets>();
-        assets->dbParts = std::make_shared<Game::DBM1>();
-        auto bodies = std::make_shared<Game::DBM0>();
-        for (int id = 0; id < 255; ++id) {
-            auto* body = Engine::GameObject::Create("Body", go->transform())->AddComponent<Game::AssetMainM>();
-            body->id = static_cast<uint8_t>(id);
-            bodies->assets.emplace_back(body);
-        }
-        assets->dbParts->db0.push_back(bodies);
-    }
+    auto* assets = BenchCatalogue(255);
     for (auto _ : state) {
         assets->LoadCarSaves();
         benchmark::DoNotOptimize(assets->carSaves->assets.size());

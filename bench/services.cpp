@@ -4,6 +4,7 @@
 // rebuilt (goal 2 ms).
 #include <benchmark/benchmark.h>
 
+#include "BenchCatalogue.h"
 #include "BenchDataFolder.h"
 
 #include <memory>
@@ -56,20 +57,7 @@ BENCHMARK(BM_LogCustomEvent4)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyCloudCopy20Cars(benchmark::State& state) {
     Folder folder;
-    Game::MnAssets* assets = nullptr;
-    {
-        Engine::ActivationBatch batch;
-        auto* go = Engine::GameObject::Create("Assets");
-        assets = go->AddComponent<Game::MnAssets>();
-        assets->dbParts = std::make_shared<Game::DBM1>();
-        auto bodies = std::make_shared<Game::DBM0>();
-        for (int id = 0; id < 20; ++id) {
-            auto* body = Engine::GameObject::Create("Body", go->transform())->AddComponent<Game::AssetMainM>();
-            body->id = static_cast<uint8_t>(id);
-            bodies->assets.emplace_back(body);
-        }
-        assets->dbParts->db0.push_back(bodies);
-    }
+    auto* assets = BenchCatalogue(20);
     Game::MnPlayer::ins();
     auto* social = Engine::GameObject::Create("Social")->AddComponent<Services::SocialManager>();
     Engine::Runtime::Run(1);
@@ -77,13 +65,7 @@ void BM_ApplyCloudCopy20Cars(benchmark::State& state) {
     Game::Player other;
     other.Coin = 900;
     other.Level = 12;
-    for (int id = 0; id < 20; ++id) {
-        Game::AssetCarSave car(static_cast<uint8_t>(id));
-        car.owned = id % 2 == 0;
-        car.wheels = std::vector<bool>(8, true);
-        car.upgrades = std::vector<float>{1, 2, 3};
-        other.mnCarSave[id] = Game::StSerializer::SerializeObj(car);
-    }
+    for (int id = 0; id < 20; ++id) other.mnCarSave[id] = Game::StSerializer::SerializeObj(BenchPlayedCar(id, id % 2 == 0));
     const std::string text = Engine::JsonRecord::ToText(other);
     Engine::Sdk::SavedGameMetadata game{"GameData", {}, true};
     for (auto _ : state) {

@@ -20,27 +20,36 @@
 
 namespace Content {
 
-// The UI framework's demos (UIDemo, its race and tour, and their loading scene) were replaced by
-// the real menu and race; their tests register them on their own.
-void RegisterAll() {
+void RegisterGame() {
     // Every screen measures text with the font it is drawn in, and finds the house sprites.
     Engine::UI::SpriteBatchPresenter::InstallFontMetrics();
     GeneratedSprites::RegisterAll();
+    Cars::RegisterCatalogue();
+    Cars::RegisterCarFrame();
     RegisterStartScene();
+    RegisterMainMenuScene();
+    RegisterGaragePrefabs();
+    RegisterRaceScenes();
+}
+
+// The UI framework's demos (UIDemo, its race and tour, and their loading scene) were replaced by
+// the real menu and race; their tests register them on their own.
+void RegisterDevScenes() {
     RegisterShowroomScene();
     RegisterTaskRunnerScene();
     RegisterTutorialDemoScene();
     RegisterLayoutDemoScene();
-    Cars::RegisterCatalogue();
-    Cars::RegisterCarFrame();
     RegisterCarTestScenes();
     RegisterCabinTestScene();
-    RegisterMainMenuScene();
     RegisterCoreDemoScene();
-    RegisterRaceScenes();
     RegisterSocialScene();
     RegisterGarageScene();
     RegisterWeatherTourScene();
+}
+
+void RegisterAll() {
+    RegisterGame();
+    RegisterDevScenes();
 }
 
 } // namespace Content

@@ -1,5 +1,5 @@
 #pragma once
-// Registers every scene of the build list and every prefab with the engine.
+// Registers the scenes of the build list and the prefabs with the engine.
 namespace Content {
 
 // The build list, in one place so no two scenes share an index. The main menu is scene 2; the
@@ -28,6 +28,13 @@ enum BuildIndex {
     kGarage = 73,
 };
 
+// The scenes and prefabs a player's game is made of: the start, the menu and the races.
+void RegisterGame();
+// Scenes to look at and test with: the showroom, the kit's demos, the car and cabin test scenes,
+// the garage on its own, the account panels and the weather tour. `roadvex --scene` adds them; a
+// game started without it has none of them.
+void RegisterDevScenes();
+// Both, for tests and benchmarks.
 void RegisterAll();
 
 } // namespace Content

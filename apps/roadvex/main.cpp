@@ -67,7 +67,8 @@ void PrintHelp() {
         "  --headless         run without a window on the virtual clock; with nothing to end the run\n"
         "                     (no --frames) it is paced to real time, otherwise it runs as fast as it can\n"
         "  --frames N         stop after N frames (0 to 2147483647)\n"
-        "  --scene NAME       start in another scene of the build list\n"
+        "  --scene NAME       start in another scene: a race scene, or one of the scenes to look\n"
+        "                     at and test with (Showroom, CarTest, CabinTest, WeatherTour, ...)\n"
         "  --screenshot FILE  render offscreen (no display needed) and write the last frame as PNG\n"
         "  --data-dir DIR     keep saves in DIR instead of $XDG_DATA_HOME/roadvex\n"
         "  --gallery-image F  the picture the phone-gallery picker hands over\n"
@@ -322,7 +323,9 @@ int main(int argc, char** argv) {
     // Windowed play is paced at 60 frames a second until the application manager says otherwise.
     if (windowed && Engine::Application::targetFrameRate() <= 0) Engine::Application::SetTargetFrameRate(60);
     Engine::AudioSystem::Open(windowed ? Engine::AudioBackend::Sdl : Engine::AudioBackend::Null);
-    Content::RegisterAll();
+    // A player's game holds only its own scenes; the ones to look at and test with come with --scene.
+    Content::RegisterGame();
+    if (!opt.scene.empty()) Content::RegisterDevScenes();
     // Every scene's labels read the table, the first scene's included.
     if (!Engine::Localization::LoadDefault()) std::fprintf(stderr, "roadvex: the localisation table did not load; texts show their keys\n");
 

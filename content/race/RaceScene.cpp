@@ -49,6 +49,7 @@
 #include "game/environment/TOD_LightMapSwitch.h"
 #include "game/environment/TOD_WeatherEffects.h"
 #include "game/environment/TOD_WeatherManager.h"
+#include "game/environment/TOD_WeatherMaterialEffects.h"
 #include "game/environment/TOD_WeatherMeshEffects.h"
 #include "game/race/BodyRefs.h"
 #include "game/race/CameraEffects.h"
@@ -103,6 +104,28 @@ GameObject* Block(const std::string& name, Transform* parent, Vector3 pos, Vecto
 
 constexpr const char* kBuildingDay = "Race/BuildingLightDay";
 constexpr const char* kBuildingNight = "Race/BuildingLightNight";
+// The roadside's materials and the barrier's two faces, dressed for the weather at the start.
+constexpr const char* kBarrierMaterial = "Race/Barrier";
+constexpr const char* kBuildingMaterial = "Race/Building";
+constexpr const char* kLampMaterial = "Race/LampPost";
+constexpr const char* kBarrierDry = "Race/BarrierDry";
+constexpr const char* kBarrierSnowy = "Race/BarrierSnowy";
+
+// Concrete for the barriers; in snow, a crust of packed snow with the grey showing through.
+std::shared_ptr<Texture2D> BarrierFace(bool snowy) {
+    const int size = 32;
+    auto t = Texture2D::Create(size, size);
+    uint32_t seed = snowy ? 4099 : 1237;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            float n = (seed >> 8) / static_cast<float>(1 << 24);
+            float g = snowy ? (n < 0.18f ? 0.62f : 0.9f + 0.06f * n) : 0.7f + 0.1f * n;
+            t->SetPixel(x, y, Color(g, g, g * (snowy ? 1.03f : 1.0f), 1));
+        }
+    t->Apply();
+    return t;
+}
 
 // The buildings' baked light, made in code: by day shade gathers at the foot of the walls, by
 // night the street lamps warm their lower floors and the tops fall into the dark.
@@ -151,20 +174,22 @@ BoxCollider* Volume(GameObject* go, Vector3 size, int layer, bool trigger) {
 struct RoadLook {
     MaterialPtr asphalt = WetRoad();
     MaterialPtr line = Lit(Color(0.9f, 0.9f, 0.85f, 1));
-    MaterialPtr barrier = Lit(Color(0.75f, 0.76f, 0.78f, 1), 0.4f);
     MaterialPtr grass = SnowyGrass();
-    MaterialPtr lamp = Lit(Color(0.3f, 0.3f, 0.32f, 1));
-    MaterialPtr building = Lit(Color(0.55f, 0.5f, 0.45f, 1));
     MeshPtr asphaltMesh = MeshBuilder::Box(Vector3(3.5f, 0.02f, kPieceLength));
     MeshPtr grassMesh = MeshBuilder::Box(Vector3(20, 0.02f, kPieceLength));
     MeshPtr dash = MeshBuilder::Box(Vector3(0.04f, 0.005f, 1.2f));
     MeshPtr rail = MeshBuilder::Box(Vector3(0.08f, 0.22f, kPieceLength));
-    // The glowing ones are remade with every race scene: the emission switch edits them in place.
-    MaterialPtr windows, lampHead;
-    RoadLook() { RenewGlowing(); }
-    void RenewGlowing() {
+    // Remade with every race scene: the emission switch and the weather's dressing edit these in
+    // place, and each scene's edits go with it.
+    MaterialPtr windows, lampHead, barrier, lamp, building;
+    RoadLook() { RenewEdited(); }
+    void RenewEdited() {
         windows = Lit(Color(0.1f, 0.12f, 0.15f, 1), 0.8f);
         lampHead = Lit(Color(1, 0.9f, 0.7f, 1));
+        barrier = Lit(Color(1, 1, 1, 1), 0.4f);
+        barrier->SetMainTexture(BarrierFace(false));
+        lamp = Lit(Color(0.3f, 0.3f, 0.32f, 1));
+        building = Lit(Color(0.55f, 0.5f, 0.45f, 1));
     }
     static MaterialPtr SnowyGrass() {
         auto m = Lit(Color(0.2f, 0.32f, 0.13f, 1));
@@ -417,7 +442,10 @@ void BuildHighway(bool night) {
     RenderSettings::Reset();
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Exponential;
-    RenderSettings::fogDensity = night ? 0.035f : 0.018f;
+    // The race is built at about a quarter of the Showroom's size (a car is about 1 unit long),
+    // and the weather's fog densities were chosen there.
+    RenderSettings::fogDistanceScale = 4;
+    RenderSettings::fogDensity = (night ? 0.035f : 0.018f) / RenderSettings::fogDistanceScale;
     RenderSettings::ambientMode = AmbientMode::Skybox;
     SetUpRaceLayers();
     Cars::InstallCatalogue();
@@ -433,7 +461,11 @@ void BuildHighway(bool night) {
     sky->Cycle.hour = look ? look->hour : night ? 22.5f : 14.5f;
     sky->Clouds.coverage = night ? 0.2f : 0.35f;
     sky->Refresh();
-    RoadLook::Get().RenewGlowing();
+    auto& roadLook = RoadLook::Get();
+    roadLook.RenewEdited();
+    Assets::Addressables::RegisterSceneMaterial(kBarrierMaterial, roadLook.barrier);
+    Assets::Addressables::RegisterSceneMaterial(kBuildingMaterial, roadLook.building);
+    Assets::Addressables::RegisterSceneMaterial(kLampMaterial, roadLook.lamp);
     // The scene's own baked lightmap comes first; the buildings' sets go behind it.
     LightmapSettings::lightmaps = {{Texture2D::Create(1, 1)}};
     GameObject::Create("Lightmaps")->AddComponent<Game::TOD_LightMapSwitch>();
@@ -562,6 +594,11 @@ void BuildHighway(bool night) {
     auto* weather = BuildSceneWeather(weatherOptions);
     weather->gameObject()->SetActive(true);
     GameObject::Create("RaceWeatherHooks")->AddComponent<RaceWeatherHooks>();
+    // The roadside dressed once for the race's weather: snowy barriers, snow on the roofs.
+    auto* dressing = GameObject::Create("WeatherMaterials")->AddComponent<Game::TOD_WeatherMaterialEffects>();
+    dressing->weatherMaterials = {{Assets::AssetReference(kBarrierMaterial), Assets::AssetReference(kBarrierDry),
+                                   Assets::AssetReference(kBarrierSnowy)}};
+    dressing->snowMaterials = {Assets::AssetReference(kBuildingMaterial), Assets::AssetReference(kLampMaterial)};
 
     BuildRaceScreens();
 }
@@ -572,6 +609,12 @@ void RegisterPrefabs() {
         Assets::Addressables::RegisterTexture(key, [day] { return BuildingLight(day); });
         Assets::Addressables::AddEntry({key, "Texture", key});
     }
+    for (bool snowy : {false, true}) {
+        const char* key = snowy ? kBarrierSnowy : kBarrierDry;
+        Assets::Addressables::RegisterTexture(key, [snowy] { return BarrierFace(snowy); });
+        Assets::Addressables::AddEntry({key, "Texture", key});
+    }
+    for (const char* key : {kBarrierMaterial, kBuildingMaterial, kLampMaterial}) Assets::Addressables::AddEntry({key, "Material", key});
     for (int kind = 0; kind < kPieceKinds; ++kind)
         SceneManager::RegisterPrefab({"RoadPiece" + std::to_string(kind), [kind](GameObject& root) { BuildRoadPiece(root, kind); }});
     const TrafficShape shapes[] = {{Vector3(0.44f, 0.15f, 0.95f), Color(0.15f, 0.2f, 0.25f, 1)},

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Atlases.h"
 
 namespace Engine::Assets {
@@ -105,14 +106,29 @@ void FinishInstance(const std::shared_ptr<OperationState>& s) {
 } // namespace
 
 namespace {
-std::map<std::string, std::function<std::shared_ptr<Texture2D>()>>& MadeTextures() {
-    static std::map<std::string, std::function<std::shared_ptr<Texture2D>()>> m;
+// What content makes in code, by type and source.
+std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<void>()>>& Made() {
+    static std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<void>()>> m;
     return m;
 }
+template <class T> std::shared_ptr<void> MakeRegistered(const std::string& source) {
+    auto it = Made().find({std::type_index(typeid(T)), source});
+    return it != Made().end() && it->second ? it->second() : nullptr;
+}
+template <class T> bool IsRegistered(const std::string& source) { return Made().count({std::type_index(typeid(T)), source}) > 0; }
 } // namespace
 
 void Addressables::RegisterTexture(const std::string& source, std::function<std::shared_ptr<Texture2D>()> make) {
-    MadeTextures()[source] = std::move(make);
+    Made()[{std::type_index(typeid(Texture2D)), source}] = std::move(make);
+}
+
+void Addressables::RegisterCubemap(const std::string& source, std::function<std::shared_ptr<Cubemap>()> make) {
+    Made()[{std::type_index(typeid(Cubemap)), source}] = std::move(make);
+}
+
+void Addressables::RegisterSceneMaterial(const std::string& source, const std::shared_ptr<Material>& material) {
+    std::weak_ptr<Material> weak = material;
+    Made()[{std::type_index(typeid(Material)), source}] = [weak]() -> std::shared_ptr<void> { return weak.lock(); };
 }
 
 std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers() {
@@ -137,8 +153,10 @@ std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers
         m[std::type_index(typeid(Texture2D))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
             if (e.type != "Texture") return nullptr;
             if (auto a = UI::Atlases::Find(e.source)) return a->texture();
-            auto made = MadeTextures().find(e.source);
-            return made != MadeTextures().end() && made->second ? made->second() : nullptr;
+            return MakeRegistered<Texture2D>(e.source);
+        };
+        m[std::type_index(typeid(Cubemap))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
+            return e.type == "Cubemap" ? MakeRegistered<Cubemap>(e.source) : nullptr;
         };
         // Sounds by resource path ("Audio/Click"); materials by shader name, with an optional
         // "Shader|#rrggbb" main colour.
@@ -147,6 +165,7 @@ std::map<std::type_index, Addressables::ErasedProvider>& Addressables::Providers
         };
         m[std::type_index(typeid(Material))] = [](const CatalogueEntry& e) -> std::shared_ptr<void> {
             if (e.type != "Material") return nullptr;
+            if (IsRegistered<Material>(e.source)) return MakeRegistered<Material>(e.source);
             auto bar = e.source.find('|');
             auto mat = Material::Create(e.source.substr(0, bar));
             if (mat && bar != std::string::npos && e.source.size() == bar + 8 && e.source[bar + 1] == '#') {
@@ -302,6 +321,8 @@ bool Addressables::IsTrackedInstance(GameObject* go) {
 }
 
 int Addressables::LoadedCount() {
+    // Loads from before a runtime reset went with it.
+    if (S().hook.expired()) return 0;
     int n = 0;
     for (auto& [k, s] : S().loaded) n += (s->refCount > 0 && s->done && s->result) ? 1 : 0;
     return n;

@@ -14,7 +14,11 @@
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Scene.h"
 
-namespace Engine { class Texture2D; }
+namespace Engine {
+class Cubemap;
+class Material;
+class Texture2D;
+} // namespace Engine
 
 namespace Engine::Assets {
 
@@ -39,9 +43,14 @@ public:
     // Every location registered under the key; empty for an unknown key.
     static std::vector<ResourceLocation> LocationsForKey(const std::string& key);
 
-    // Textures that content makes in code ("Texture" entries whose source names no atlas): made
-    // on first load, and again after the last load was released.
+    // Textures and cube maps that content makes in code ("Texture" entries whose source names no
+    // atlas, "Cubemap" entries): made on first load, and again after the last load was released.
     static void RegisterTexture(const std::string& source, std::function<std::shared_ptr<Texture2D>()> make);
+    static void RegisterCubemap(const std::string& source, std::function<std::shared_ptr<Cubemap>()> make);
+    // A scene's own material under a "Material" entry's source: loads answer this instance, so an
+    // edit shows on what the scene draws, and fail once the scene has let it go. Sources nobody
+    // registered name a shader, as before ("Shader" or "Shader|#rrggbb").
+    static void RegisterSceneMaterial(const std::string& source, const std::shared_ptr<Material>& material);
 
     // Makes assets of C++ type T from catalogue entries; none means the load fails.
     template <class T>

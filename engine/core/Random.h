@@ -21,8 +21,9 @@ public:
     static Quaternion rotation();
     static void InitState(uint32_t seed);
     static std::mt19937& Engine();
-    // A second stream for what only changes the look (the weather, its lightning): drawing from
-    // it leaves the shared sequence, and with it the traffic of a seeded race, as it was.
+    // A second stream for what only changes the look and the sound (the weather, its lightning,
+    // the music and sound picks): drawing from it leaves the shared sequence, and with it the
+    // traffic and the rewards of a seeded race, as it was.
     // InitState seeds it too.
     static std::mt19937& Scenery();
     static int SceneryRange(int min, int max);

@@ -214,7 +214,7 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
     l.flashColor = flash ? flash->color * flash->intensity : Color::black();
     l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
     l.lightColor = sun ? sun->color * sun->intensity : Color::black();
-    l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f;
+    l.fogDensity = RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity * RenderSettings::fogDistanceScale) : 0.0f;
     l.fogSquared = RenderSettings::fogMode == FogMode::ExponentialSquared;
     l.fogColor = RenderSettings::fogColor;
     l.reflectionIntensity = RenderSettings::reflectionIntensity;

@@ -24,6 +24,7 @@ void RenderSettings::Reset() {
     fogMode = FogMode::Exponential;
     fogDensity = 0.01f;
     fogColor = Color(0.5f, 0.5f, 0.5f, 1);
+    fogDistanceScale = 1;
     ambientMode = AmbientMode::Flat;
     ambientLight = Color(0.2f, 0.2f, 0.22f, 1);
     ambientIntensity = 1;

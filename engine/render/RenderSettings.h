@@ -23,6 +23,9 @@ public:
     static inline FogMode fogMode = FogMode::Exponential;
     static inline float fogDensity = 0.01f;
     static inline Color fogColor = Color(0.5f, 0.5f, 0.5f, 1);
+    // Fog thickens by this factor in a scene built smaller than the one its densities were
+    // chosen for (weather presets carry one set of densities for every scene).
+    static inline float fogDistanceScale = 1;
 
     static inline AmbientMode ambientMode = AmbientMode::Flat;
     static inline Color ambientLight = Color(0.2f, 0.2f, 0.22f, 1);

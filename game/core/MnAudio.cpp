@@ -13,7 +13,7 @@ void MnAudio::NextMusic() {
     if (!musicSource || !musicSource->enabled() || !musicSource->source || musicSource->source->isPlaying()) return;
     // The last track may come again. A muted music setting has switched the source off, so the
     // wrapper plays nothing.
-    musicSource->SetClip(musics[Engine::Random::Range(0, static_cast<int>(musics.size()))]);
+    musicSource->SetClip(musics[Engine::Random::SceneryRange(0, static_cast<int>(musics.size()))]);
     musicSource->Play();
 }
 

@@ -23,7 +23,7 @@ void MnRenderSettings::OnDisable() {
 
 void MnRenderSettings::GetRandom() {
     if (assetWheather || assetWheathers.empty()) return;
-    assetWheather = assetWheathers[Engine::Random::Range(0, static_cast<int>(assetWheathers.size()))];
+    assetWheather = assetWheathers[Engine::Random::SceneryRange(0, static_cast<int>(assetWheathers.size()))];
 }
 
 void MnRenderSettings::SetSettings() {
@@ -51,7 +51,7 @@ void MnRenderSettings::SetScene() {
         Engine::Debug::LogWarning("MnRenderSettings: no background box prefab \"" + w.bgBox + "\"");
     auto* cam = MnEffectsCam::Find();
     if (!cam || w.wheatherEffects.empty()) return;
-    auto& set = w.wheatherEffects[Engine::Random::Range(0, static_cast<int>(w.wheatherEffects.size()))];
+    auto& set = w.wheatherEffects[Engine::Random::SceneryRange(0, static_cast<int>(w.wheatherEffects.size()))];
     if (!set) return;
     if (!set->effectFX.empty()) cam->Set2DSound(set->effectFX);
     if (!set->effect2D.empty()) cam->Set2D(set->effect2D);

@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/autoplay/AutoPilot.h"
+#include "content/race/LevelTables.h"
 #include "content/race/RaceScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -44,6 +45,9 @@ std::string Table(const char* mission) {
     return std::string(R"({"career": [{"id": 0, "assetName": "L", "scene": "Highway", "dayTime": "Day", "missionInfo": )") + mission +
            R"(}], "endless": {"id": 0, "assetName": "E", "missionInfo": {"missionBonus": 500}}, "arena": {"id": 0, "missionInfo": {}}})";
 }
+
+// The seed the README's whole-career claim is made on.
+constexpr uint32_t kCareerSeed = 2;
 
 class RaceScenario : public RoadvexTest::RaceTest {
 protected:
@@ -128,6 +132,23 @@ TEST_F(RaceScenario, EachMissionKindIsWonAndLostAsItsRulesSay) {
         }
         if (std::string(row.name).find("by time") != std::string::npos || std::string(row.name).find("time-out") != std::string::npos)
             EXPECT_FLOAT_EQ(m->timeLeft, 0.0f);
+    }
+}
+
+// The shipped career can be finished: the bot wins every level of it on one seed.
+TEST_F(RaceScenario, TheBotWinsEveryShippedCareerLevelOnAFixedSeed) {
+    for (int level = 0; level < Content::CareerLevelCount(); ++level) {
+        Runtime::Reset();
+        Player::ForgetCache();
+        PlayerPrefs::Reload();
+        Content::RegisterAll();
+        Random::InitState(kCareerSeed);
+        Content::Autoplay::Install(true, false);
+        Content::StartRace({"HighwayDay", "Career", level, std::nullopt});
+        while (!Content::Autoplay::Result().finished && Time::unscaledTime() < 1200)
+            if (!Runtime::Step()) break;
+        const auto& out = Content::Autoplay::Result();
+        EXPECT_TRUE(out.finished && out.line.find(" won ") != std::string::npos) << "level " << level << ": " << out.line;
     }
 }
 

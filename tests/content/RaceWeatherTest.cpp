@@ -10,7 +10,9 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/sky/Sky.h"
 #include "game/arena/MnArena.h"
 #include "game/core/Player.h"
@@ -36,6 +38,22 @@ protected:
         Runtime::Reset();
         Player::ForgetCache();
         EngineTest::TearDown();
+    }
+    // The mean grey of the first edge barrier's face, and the snow on the first building.
+    static std::pair<float, float> Roadside() {
+        float grey = -1, snow = -1;
+        for (auto* r : FindObjectsOfType<MeshRenderer>(true)) {
+            const auto& name = r->gameObject()->name();
+            if (name == "EdgeBarrier" && grey < 0) {
+                auto tex = std::dynamic_pointer_cast<Texture2D>(r->sharedMaterial()->mainTexture());
+                if (!tex) continue;
+                float sum = 0;
+                for (const Color& c : tex->GetPixels()) sum += c.r;
+                grey = sum / static_cast<float>(tex->GetPixels().size());
+            }
+            if (name == "Building" && snow < 0) snow = r->sharedMaterial()->GetFloat("_snowAmount", 0);
+        }
+        return {grey, snow};
     }
     // Boots the race and runs until the round has started.
     void StartRound(const char* scene) {
@@ -95,6 +113,18 @@ TEST_F(RaceWeather, ACommandLineLookPinsHourAndWeather) {
     auto* lamps = FindObjectOfType<LightPoints>();
     ASSERT_TRUE(lamps && !lamps->otherLightPoints.empty());
     EXPECT_FALSE(lamps->otherLightPoints.front()->activeSelf()) << "lamp pools stay off in daytime rain";
+    auto [grey, snow] = Roadside();
+    EXPECT_NEAR(grey, 0.75f, 0.03f) << "dry concrete barriers in rain";
+    EXPECT_EQ(snow, 0.0f);
+}
+
+TEST_F(RaceWeather, ASnowyRaceStartsWithSnowOnTheBarriersAndRoofs) {
+    ASSERT_TRUE(Content::SetShowroomLook("13,Blizzard"));
+    StartRound("HighwayDay");
+    ASSERT_EQ(TOD_WeatherManager::Find()->Weather, WeatherType::Snowy);
+    auto [grey, snow] = Roadside();
+    EXPECT_GT(grey, 0.85f) << "a crust of snow on the barriers";
+    EXPECT_EQ(snow, 1.0f);
 }
 
 } // namespace

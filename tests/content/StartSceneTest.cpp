@@ -99,13 +99,20 @@ TEST_F(StartScene, WalletProgressCarAndButtonsComeBackOnTheNextBoot) {
     });
 }
 
-TEST_F(StartScene, EveryContentSceneIsReachableByName) {
+TEST_F(StartScene, APlayersGameHoldsOnlyItsOwnScenesAndTheOthersComeBeside) {
     LogCapture cap;
-    Content::RegisterAll();
+    const std::vector<const char*> game = {"Start", "MainMenu", "HighwayDay", "HighwayNight"};
+    const std::vector<const char*> dev = {"Showroom", "TaskRunner", "TutorialDemo", "LayoutDemo", "CarTest", "CarDrive",
+                                          "CabinTest", "CoreDemo", "Social", "Garage", "WeatherTour"};
+    Content::RegisterGame();
+    for (const char* name : game) EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
+    for (const char* name : dev) EXPECT_LT(SceneManager::BuildIndexOf(name), 0) << name;
+    // The menu's garage instantiates its item buttons without the garage scene.
+    EXPECT_NE(SceneManager::FindPrefab("Garage/ButtonBody"), nullptr);
+    Content::RegisterDevScenes();
+    for (const char* name : dev) EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
     EXPECT_FALSE(cap.Contains("not registered"));
-    for (const char* name : {"Start", "MainMenu", "HighwayDay", "HighwayNight", "CoreDemo", "Showroom", "TaskRunner"})
-        EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
-    // The framework demos the real menu replaced are not in the game's list.
+    // The framework demos the real menu replaced are in neither list.
     for (const char* name : {"Loading", "UIDemo", "UIDemoRace", "UIDemoTour"}) EXPECT_LT(SceneManager::BuildIndexOf(name), 0) << name;
 }
 

@@ -116,7 +116,8 @@ TEST_F(AccountScreensTest, RegistrationChecksEachFieldAndEndsOnTheDonePage) {
     EXPECT_EQ(screen->SelectedGender(), "");
     EXPECT_EQ(birthday->options.back().text, "1930");
 
-    std::string name = Unique("Neo");
+    // Five units, the shortest name asked of the service.
+    std::string name = "N" + std::to_string(1000 + (::getpid() + ++counter) % 9000);
     Type("input_Register_UserName", "Abcd");  // four: refused without asking the service
     EXPECT_TRUE(Marked("input_Register_UserName", false));
     Type("input_Register_UserName", name);

@@ -183,6 +183,19 @@ TEST_F(ScenarioTest, GameStatusKeepsObjectAndStringDocuments) {
     EXPECT_EQ(asText.GetCustomData<PlayerCustomData>().Health, 3);
 }
 
+// Account replies are capped at 1 MiB: a larger one fails as a network error, never parsed.
+TEST_F(ScenarioTest, AReplyOverTheCapFailsUnread) {
+    ASSERT_TRUE(RegisterNew(Unique("big") + "@example.test", Unique("Big"), "pw-big-123").status.isSuccess);
+    server->ScriptNext(R"({"status":true,"data":{"level":5,"balance":1,"data":")" + std::string(SocialBase::MaxReplyBytes, 'x') +
+                       R"(","updated_at":""}})");
+    auto big = Await<GameStatusResponse>([&](auto cb) { social->GetGameStatus(cb); });
+    EXPECT_FALSE(big.status.isSuccess);
+    EXPECT_FALSE(big.userData);
+    EXPECT_NE(big.status.messageDeveloper.find("body larger than"), std::string::npos) << big.status.messageDeveloper;
+    // The next request is answered as usual.
+    EXPECT_TRUE(Await<GameStatusResponse>([&](auto cb) { social->GetGameStatus(cb); }).status.isSuccess);
+}
+
 TEST_F(ScenarioTest, BoardsScoresPositionAndSendingAScore) {
     ASSERT_TRUE(RegisterNew(Unique("sc") + "@example.test", Unique("Sc"), "pw-sc-123").status.isSuccess);
     auto boards = Await<ScoreBoardResponse>([&](auto cb) { social->GetScoreBoards(cb, ScoreBoardOrder::name); });

@@ -144,13 +144,13 @@ ClipChoice SoundManagerBase::GetClipByRandom(const SoundBase& sound) {
         Log::Normal(sound.name + " random sounds Cleaned.");
         played = 0;
     }
-    int i = Random::Range(0, n);
+    int i = Random::SceneryRange(0, n);
     if (played > 0) {
         // Draw among the clips not yet played this round, so the draw always ends.
         std::vector<int> left;
         for (int k = 0; k < n; ++k)
             if (std::none_of(playedRandomClips_.begin(), playedRandomClips_.end(), [&](auto& p) { return p.first == key && p.second == k; })) left.push_back(k);
-        if (!left.empty()) i = left[Random::Range(0, static_cast<int>(left.size()))];
+        if (!left.empty()) i = left[Random::SceneryRange(0, static_cast<int>(left.size()))];
     }
     playedRandomClips_.emplace_back(key, i);
     return At(sound, i);

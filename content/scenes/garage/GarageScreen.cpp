@@ -126,13 +126,13 @@ GameObject* Bar(const std::string& name, GameObject* parent, const std::string& 
     return row;
 }
 
-void RegisterButtonPrefabs() {
+} // namespace
+
+void RegisterGaragePrefabs() {
     SceneManager::RegisterPrefab({"Garage/ButtonBody", [](GameObject& r) { ItemButton<Game::ButtonBody>(r, "ButtonBody", true); }});
     SceneManager::RegisterPrefab({"Garage/ButtonColor", [](GameObject& r) { ItemButton<Game::ButtonColor>(r, "ButtonColor", false); }});
     SceneManager::RegisterPrefab({"Garage/ButtonWheel", [](GameObject& r) { ItemButton<Game::ButtonWheel>(r, "ButtonWheel", false); }});
 }
-
-} // namespace
 
 void BuildGarageStage() {
     auto* camGo = GameObject::Create("Main Camera");
@@ -264,7 +264,6 @@ GarageHandles BuildGarage(const GarageOptions& options) {
 }
 
 void RegisterGarageScene() {
-    RegisterButtonPrefabs();
     SceneManager::RegisterScene(kGarage, "Garage", [](Scene&) {
         BuildQualityTiers();
         BuildGarageStage();

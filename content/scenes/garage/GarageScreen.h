@@ -29,6 +29,8 @@ struct GarageHandles {
 // floor and a sun. Comes before BuildGarage, which takes the main camera as the menu camera.
 void BuildGarageStage();
 GarageHandles BuildGarage(const GarageOptions& options);
+// The grid's item buttons, which the menu's garage and the scene alike instantiate.
+void RegisterGaragePrefabs();
 void RegisterGarageScene();
 
 } // namespace Content

@@ -4,6 +4,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -175,6 +176,31 @@ TEST_F(Loader, BuiltInKindsFromTheCatalogue) {
     ASSERT_TRUE(mat.Result());
     EXPECT_EQ(mat.Result()->color(), Color::red());
     EXPECT_EQ(wrongKind.Result(), nullptr);
+}
+
+// Content's own assets by key: a scene's material is the instance the scene draws, and goes with it.
+TEST_F(Loader, ContentMadeAssetsAndTheScenesOwnMaterials) {
+    auto road = Material::Create("Road");
+    Addressables::RegisterSceneMaterial("TestRoad", road);
+    Addressables::AddEntry({"road", "Material", "TestRoad"});
+    int cubes = 0;
+    Addressables::RegisterCubemap("TestSky", [&] { ++cubes; return std::make_shared<Cubemap>(4); });
+    Addressables::AddEntry({"sky", "Cubemap", "TestSky"});
+    auto mat = Addressables::LoadAssetAsync<Material>("road");
+    auto cube = Addressables::LoadAssetAsync<Cubemap>("sky");
+    Frames(1);
+    EXPECT_EQ(mat.Result(), road);
+    ASSERT_TRUE(cube.Result());
+    EXPECT_EQ(cubes, 1);
+    Addressables::Release(mat);
+    Addressables::Release(cube);
+    // Once the scene lets its material go, a load of it fails rather than making a stranger.
+    road.reset();
+    LogCapture log;
+    auto gone = Addressables::LoadAssetAsync<Material>("road");
+    Frames(1);
+    EXPECT_EQ(gone.Result(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(Loader, AnInstanceAtAPoseWakesThereUnderItsParent) {

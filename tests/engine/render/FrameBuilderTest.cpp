@@ -280,3 +280,19 @@ TEST_F(FrameBuilderTest, CamerasWithoutPixelsAreCountedButNotDescribed) {
     EXPECT_EQ(frame.cameras[0].height, 100);
     Screen::Reset();
 }
+
+// The weather sets one density for every scene; a scene built smaller thickens it by its scale.
+TEST_F(FrameBuilderTest, FogDensityIsTheSettingTimesTheScenesScaleAndNoneWithFogOff) {
+    RenderSettings::fogDensity = 0.008f;
+    builder.Build(frame, stats, true);
+    EXPECT_EQ(frame.lighting.fogDensity, 0.0f);
+    RenderSettings::fog = true;
+    builder.Build(frame, stats, true);
+    EXPECT_FLOAT_EQ(frame.lighting.fogDensity, 0.008f);
+    RenderSettings::fogDistanceScale = 4;
+    builder.Build(frame, stats, true);
+    EXPECT_FLOAT_EQ(frame.lighting.fogDensity, 0.032f);
+    RenderSettings::fogDensity = -1;
+    builder.Build(frame, stats, true);
+    EXPECT_EQ(frame.lighting.fogDensity, 0.0f);
+}

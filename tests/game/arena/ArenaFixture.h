@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/rooms/CallPolicy.h"
 #include "engine/rooms/RoomsClient.h"
+#include "engine/rooms/RoomsServer.h"
 #include "game/arena/MnPhoton.h"
 #include "game/arena/OnlineAvatar.h"
 #include "game/arena/PhotonView.h"
@@ -17,7 +20,13 @@
 #include "support/EngineFixture.h"
 #include "support/TempDataFolder.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ArenaTest {
@@ -75,6 +84,75 @@ protected:
     RoadvexTest::TempDataFolder data;
     Game::MnPhoton* photon = nullptr;
     Content::ArenaObjects objects;
+};
+
+// A rooms server on loopback with the game's client connected to it, and a second client, the
+// scripted other player, given the settings to reach it.
+class LoopbackArena : public RoadvexTest::EngineTest {
+protected:
+    LoopbackArena(int buildIndex, const char* scene) : buildIndex_(buildIndex), scene_(scene) {}
+    // What the race scene holds; runs when the scene loads.
+    virtual void BuildRace() { objects = Content::BuildArena({.radius = 2}); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        LastingManagers();
+        Engine::Rooms::ServerSettings s;
+        std::string error;
+        auto policy = Engine::Rooms::CallPolicy::LoadFile(std::string(ROADVEX_ASSETS_DIR) + "/Rooms/policy.json", error);
+        ASSERT_TRUE(policy) << error;
+        s.policy = *policy;
+        server = std::make_unique<Engine::Rooms::RoomsServer>(s);
+        ASSERT_TRUE(server->Start());
+        thread = std::thread([this] { server->Run(stop); });
+
+        Engine::SceneManager::RegisterScene(buildIndex_, scene_, [this](Engine::Scene&) { BuildRace(); });
+        Game::MnPhoton::overrides.port = server->Port();
+        photon = Game::MnPhoton::ins();  // starts online: the arena's size is its default
+        ASSERT_TRUE(Pump([] { return Engine::Rooms::RoomsClient::Main().IsConnectedAndReady(); }));
+
+        Engine::Rooms::RoomsSettings ps;
+        ps.port = server->Port();
+        ps.sendRate = 100;
+        peer.SetSettings(ps);
+        peer.SetSendRate(100);
+    }
+    void TearDown() override {
+        peer.Disconnect();
+        EngineTest::TearDown();
+        stop = true;
+        if (thread.joinable()) thread.join();
+        server.reset();
+    }
+
+    // Game frames on the virtual clock, with the network given wall time to move.
+    bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frames(1);
+            peer.Service();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    void PumpSeconds(float seconds) {
+        double until = Engine::Time::unscaledTime() + seconds;
+        Pump([&] { return Engine::Time::unscaledTime() >= until; }, 100000);
+    }
+    bool PeerConnects() {
+        peer.ConnectUsingSettings("rx2_100");
+        return Pump([this] { return peer.IsConnectedAndReady(); });
+    }
+
+    const int buildIndex_;
+    const char* const scene_;
+    RoadvexTest::TempDataFolder data;
+    std::unique_ptr<Engine::Rooms::RoomsServer> server;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    Game::MnPhoton* photon = nullptr;
+    Content::ArenaObjects objects;
+    Engine::Rooms::RoomsClient peer;
 };
 
 } // namespace ArenaTest

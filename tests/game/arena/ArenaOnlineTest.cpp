@@ -23,30 +23,12 @@ namespace {
 constexpr const char* kScene = "ArenaRace";
 constexpr double kFrame = 1.0 / 60.0;
 
-class OnlineArena : public RoadvexTest::EngineTest {
+class OnlineArena : public LoopbackArena {
 protected:
+    OnlineArena() : LoopbackArena(900, kScene) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        LastingManagers();
-        ServerSettings s;
-        std::string error;
-        auto policy = CallPolicy::LoadFile(std::string(ROADVEX_ASSETS_DIR) + "/Rooms/policy.json", error);
-        ASSERT_TRUE(policy) << error;
-        s.policy = *policy;
-        server = std::make_unique<RoomsServer>(s);
-        ASSERT_TRUE(server->Start());
-        thread = std::thread([this] { server->Run(stop); });
-
-        Engine::SceneManager::RegisterScene(900, kScene, [this](Engine::Scene&) { objects = Content::BuildArena({.radius = 2}); });
-        Game::MnPhoton::overrides.port = server->Port();
-        photon = Game::MnPhoton::ins();  // starts online: the arena's size is its default
-        ASSERT_TRUE(Pump([] { return RoomsClient::Main().IsConnectedAndReady(); }));
-
-        RoomsSettings ps;
-        ps.port = server->Port();
-        ps.sendRate = 100;
-        peer.SetSettings(ps);
-        peer.SetSendRate(100);
+        LoopbackArena::SetUp();
+        if (HasFatalFailure()) return;
         peer.Views().Register(peerRoom, Game::kViewRoom);
         peer.Views().Register(peerClient, Game::kViewClient);
         for (const char* m : {"rLockRoom", "rSyncStart"})
@@ -55,24 +37,7 @@ protected:
             peerCalls.push_back("rSpawnMyAvatar " + std::to_string(c.Arg<int32_t>(0).value_or(-1)));
         });
     }
-    void TearDown() override {
-        peer.Disconnect();
-        EngineTest::TearDown();
-        stop = true;
-        if (thread.joinable()) thread.join();
-        server.reset();
-    }
 
-    // Game frames on the virtual clock, with the network given wall time to move.
-    bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
-            peer.Service();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
     // The network alone, no game frame: the clock the game measures by stands still.
     bool Settle(const std::function<bool()>& done) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -83,13 +48,8 @@ protected:
         }
         return done();
     }
-    void PumpSeconds(float seconds) {
-        double until = Engine::Time::unscaledTime() + seconds;
-        Pump([&] { return Engine::Time::unscaledTime() >= until; }, 100000);
-    }
     bool PeerJoins() {
-        peer.ConnectUsingSettings("rx2_100");
-        if (!Pump([this] { return peer.IsConnectedAndReady(); })) return false;
+        if (!PeerConnects()) return false;
         peer.JoinRandomRoom({{"roomID", kScene}}, 2);
         return Pump([this] { return peer.InRoom() && RoomsClient::Main().RoomPlayerCount() == 2; });
     }
@@ -105,13 +65,6 @@ protected:
     }
     bool Saw(const std::string& call) const { return std::find(peerCalls.begin(), peerCalls.end(), call) != peerCalls.end(); }
 
-    RoadvexTest::TempDataFolder data;
-    std::unique_ptr<RoomsServer> server;
-    std::atomic<bool> stop{false};
-    std::thread thread;
-    Game::MnPhoton* photon = nullptr;
-    Content::ArenaObjects objects;
-    RoomsClient peer;
     NetworkView peerRoom, peerClient, peerCar;
     std::vector<std::string> peerCalls;
 };

@@ -34,83 +34,34 @@ struct PeerWeather {
     double at;
 };
 
-class ArenaWeather : public RoadvexTest::EngineTest {
+class ArenaWeather : public LoopbackArena {
 protected:
+    ArenaWeather() : LoopbackArena(901, kScene) {}
+    void BuildRace() override {
+        objects = Content::BuildArena({.radius = 2});
+        auto* sky = Engine::GameObject::Create("Sky")->AddComponent<Engine::Sky>();
+        sky->Cycle.hour = 12;
+        Engine::GameObject::Create("Events")->AddComponent<Game::TOD_EventManager>();
+        auto* go = Engine::GameObject::Create("Weather");
+        go->SetActive(false);
+        go->AddComponent<Game::PhotonView>()->viewID = Game::kViewWeather;
+        weather = go->AddComponent<Game::TOD_WeatherManager>();
+        weather->weatherPresets = RoadvexTest::OnePresetPerType();
+        weather->Weather = WeatherType::Rainy;
+        weather->randomVariationChangeTime = 20;
+        go->SetActive(true);
+    }
     void SetUp() override {
-        EngineTest::SetUp();
-        LastingManagers();
-        ServerSettings s;
-        std::string error;
-        auto policy = CallPolicy::LoadFile(std::string(ROADVEX_ASSETS_DIR) + "/Rooms/policy.json", error);
-        ASSERT_TRUE(policy) << error;
-        s.policy = *policy;
-        server = std::make_unique<RoomsServer>(s);
-        ASSERT_TRUE(server->Start());
-        thread = std::thread([this] { server->Run(stop); });
-
-        Engine::SceneManager::RegisterScene(901, kScene, [this](Engine::Scene&) {
-            objects = Content::BuildArena({.radius = 2});
-            auto* sky = Engine::GameObject::Create("Sky")->AddComponent<Engine::Sky>();
-            sky->Cycle.hour = 12;
-            Engine::GameObject::Create("Events")->AddComponent<Game::TOD_EventManager>();
-            auto* go = Engine::GameObject::Create("Weather");
-            go->SetActive(false);
-            go->AddComponent<Game::PhotonView>()->viewID = Game::kViewWeather;
-            weather = go->AddComponent<Game::TOD_WeatherManager>();
-            weather->weatherPresets = RoadvexTest::OnePresetPerType();
-            weather->Weather = WeatherType::Rainy;
-            weather->randomVariationChangeTime = 20;
-            go->SetActive(true);
-        });
-        Game::MnPhoton::overrides.port = server->Port();
-        photon = Game::MnPhoton::ins();
-        ASSERT_TRUE(Pump([] { return RoomsClient::Main().IsConnectedAndReady(); }));
-
-        RoomsSettings ps;
-        ps.port = server->Port();
-        ps.sendRate = 100;
-        peer.SetSettings(ps);
-        peer.SetSendRate(100);
+        LoopbackArena::SetUp();
+        if (HasFatalFailure()) return;
         peer.Views().Register(peerWeather, Game::kViewWeather);
         peerWeather.OnCall("rSetWeather", [this](const RemoteCall& c) {
             received.push_back({c.Arg<int32_t>(0).value_or(-9), c.Arg<int32_t>(1).value_or(-9), c.Arg<bool>(2).value_or(true),
                                 Engine::Time::unscaledTime()});
         });
     }
-    void TearDown() override {
-        peer.Disconnect();
-        EngineTest::TearDown();
-        stop = true;
-        if (thread.joinable()) thread.join();
-        server.reset();
-    }
 
-    bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
-            peer.Service();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
-    void PumpSeconds(float seconds) {
-        double until = Engine::Time::unscaledTime() + seconds;
-        Pump([&] { return Engine::Time::unscaledTime() >= until; }, 100000);
-    }
-    bool PeerConnects() {
-        peer.ConnectUsingSettings("rx2_100");
-        return Pump([this] { return peer.IsConnectedAndReady(); });
-    }
-
-    RoadvexTest::TempDataFolder data;
-    std::unique_ptr<RoomsServer> server;
-    std::atomic<bool> stop{false};
-    std::thread thread;
-    Game::MnPhoton* photon = nullptr;
-    Content::ArenaObjects objects;
     Game::TOD_WeatherManager* weather = nullptr;
-    RoomsClient peer;
     NetworkView peerWeather;
     std::vector<PeerWeather> received;
 };

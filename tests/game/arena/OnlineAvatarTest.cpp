@@ -11,6 +11,9 @@
 #include "game/core/StSerializer.h"
 #include "game/race/MnInput.h"
 
+#include "engine/ui/Atlases.h"
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 using namespace ArenaTest;
@@ -164,12 +167,24 @@ TEST_F(AvatarTest, TheCardShowsTheNickAsTypedAndAnUnknownFlagAsTheDefault) {
     auto* label = Engine::GameObject::Create("Nick", go->transform())->AddComponent<Engine::UI::TextGraphic>();
     label->SetRichText(true);
     card->pNameLabel = Engine::Ref<Engine::UI::TextGraphic>(label);
+    auto flags = std::make_shared<Engine::UI::SpriteAtlas>("Flags");
+    for (const char* n : {"_Default", "090"}) flags->Add(std::make_shared<Engine::UI::Sprite>(Engine::UI::Sprite{n, nullptr, Engine::Rect(0, 0, 8, 8)}));
+    Engine::UI::Atlases::Register(flags);
+    auto* flag = Engine::GameObject::Create("Flag", go->transform())->AddComponent<Engine::UI::Image>();
+    card->pFlagSprite = Engine::Ref<Engine::UI::Image>(flag);
     Game::OnlineProfile p;
     p.pNick = "<color=red>x</color>";
     p.pFlag = "not a flag";
     card->Set(p);
     EXPECT_EQ(label->text(), p.pNick);
     EXPECT_FALSE(label->richText());
+    auto fallback = Engine::UI::Atlases::FindSprite("Flags/_Default");
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(flag->sprite, fallback);
+    p.pFlag = "090";
+    card->Set(p);
+    EXPECT_EQ(flag->sprite, Engine::UI::Atlases::FindSprite("Flags/090"));
+    EXPECT_NE(flag->sprite, fallback);
 }
 
 } // namespace

@@ -170,16 +170,42 @@ TEST_F(Spawning, ARoundInActionSpawnsOncePerTravelOfMoreThanSeven) {
     EXPECT_EQ(spawner->spawnedVehicles.size(), 1u);
 }
 
-TEST_F(Spawning, NoCarWhenPausedByChanceOrWhenTheDrawnLaneIsTaken) {
-    struct Case { const char* what; int chance; bool pause; bool block; };
-    for (Case c : {Case{"chance 0", 0, false, false}, Case{"paused", 100, true, false}, Case{"lanes taken", 100, false, true}}) {
+TEST_F(Spawning, NoCarWhenPausedOutsideActionByChanceOrWhenTheDrawnLaneIsTaken) {
+    struct Case { const char* what; int chance; bool pause; bool idle; bool block; };
+    for (Case c : {Case{"chance 0", 0, false, false, false}, Case{"paused", 100, true, false, false},
+                   Case{"outside action", 100, false, true, false}, Case{"lanes taken", 100, false, false, true}}) {
         SCOPED_TRACE(c.what);
         spawner->spawnChance = c.chance;
         MnTime::isPaused = c.pause;
+        objects.arena->isAction = !c.idle;
         for (auto& p : spawner->spawnPoints) p->count = c.block ? 1 : 0;
         Travel(7.5f);
         MnTime::isPaused = false;
+        objects.arena->isAction = true;
         EXPECT_EQ(spawner->spawnedVehicles.size(), 0u);
+    }
+    // The same travel with nothing in the way spawns.
+    spawner->spawnChance = 100;
+    for (auto& p : spawner->spawnPoints) p->count = 0;
+    Travel(7.5f);
+    EXPECT_EQ(spawner->spawnedVehicles.size(), 1u);
+}
+
+TEST_F(Spawning, AnEmptyTemplateOrSpawnListLogsAndLeavesTheSpawnerIdle) {
+    for (bool noTemplates : {true, false}) {
+        SCOPED_TRACE(noTemplates ? "no templates" : "no spawn points");
+        auto templates = spawner->vehicleReferences;
+        auto chances = spawner->spawnPointsChance;
+        if (noTemplates) spawner->vehicleReferences.clear();
+        else spawner->spawnPointsChance.clear();
+        LogCapture log;
+        spawner->Init();
+        EXPECT_FALSE(spawner->isActive);
+        EXPECT_EQ(log.Count("TrafficSpawner: no spawn points or no car templates; no traffic this round"), 1u);
+        Travel(7.5f);
+        EXPECT_EQ(spawner->spawnedVehicles.size(), 0u);
+        spawner->vehicleReferences = templates;
+        spawner->spawnPointsChance = chances;
     }
 }
 
