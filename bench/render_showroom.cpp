@@ -55,8 +55,8 @@ static void BM_SunRaysFrame(benchmark::State& state) {
     cam->gameObject()->GetComponent<SkySunRays>()->SetEnabled(state.range(0) != 0);
     for (int i = 0; i < 30; ++i) Runtime::Step();
     Graphics::Finish();
-    // With `synced` every frame waits for its own draws: the rays read the frame back, which
-    // on a software renderer ends the overlap of one frame's drawing with the next's setup.
+    // With `synced` every frame waits for its own draws. The rays read the frame back, which on
+    // a software renderer also ends the overlap of one frame's drawing with the next's setup.
     const int kBlock = state.range(1) ? 1 : 30;
     for (auto _ : state) {
         for (int i = 0; i < kBlock; ++i) Runtime::Step();

@@ -3,7 +3,8 @@
 // and the steady frame in Storm against Clear. Each change frame is reported beside the plain
 // frame before it. The change frames are measured with the scene loaded as the game loads it
 // (its shaders warmed up) and built without a load (warmup:0, each program built on first use);
-// the warm-up's own cost is measured apart.
+// the warm-up's own cost is measured apart. Mesa keeps finished shaders on disk between runs;
+// MESA_SHADER_CACHE_DISABLE=true gives a first run's figures.
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 

@@ -60,6 +60,9 @@ int FeaturesOf(const Shader& sh, bool lightmapped, bool textured, float gloss, f
     return v;
 }
 
+// Particles blend additively unless their material asks for alpha blending.
+bool AdditiveBillboards(const Material* mat) { return !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha; }
+
 // The camera's sun rays, when it has them switched on and the sun is up and in front of it.
 SunRaysEffect SunRaysFor(const Camera& cam, const CameraView& v, const SkyLook& sky) {
     SunRaysEffect e;
@@ -188,8 +191,7 @@ ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
     }
     for (BillboardSource* b : BillboardSource::All()) {
         MaterialPtr mat = b->BillboardMaterial();
-        bool additive = !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha;
-        add(out.particles, ShaderVariants::Particles{additive, mat ? mat->mainTexture().get() : nullptr});
+        add(out.particles, ShaderVariants::Particles{AdditiveBillboards(mat.get()), mat ? mat->mainTexture().get() : nullptr});
     }
     return out;
 }
@@ -353,7 +355,7 @@ void FrameBuilder::GatherBillboards(FrameDescription& f, CameraView& v, const Ca
     for (auto& [d, s] : sources_) {
         MaterialPtr mat = s->BillboardMaterial();
         BillboardBatch b;
-        b.additive = !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha;
+        b.additive = AdditiveBillboards(mat.get());
         b.texture = mat ? mat->mainTexture().get() : nullptr;
         view.tint = mat ? mat->GetColor("_TintColor", Color::white()) : Color::white();
         b.firstVertex = f.billboardVertices.size();

@@ -29,7 +29,9 @@ struct GLRenderDevice::Impl {
     GLSunRaysPass sunRays{programs};
     std::string rendererName;
     int width = 0, height = 0;  // of the last frame drawn
-    MeshPtr speck;  // a triangle with no area, for drawing programs in
+    // A triangle with no area, for drawing programs in. Last, so it goes first, while the
+    // resources can still take its release.
+    MeshPtr speck;
 };
 
 GLRenderDevice::GLRenderDevice() : impl_(std::make_unique<Impl>()) {}
