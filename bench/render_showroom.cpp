@@ -2,7 +2,8 @@
 // low quality, and of the plain showroom for comparison; by day also with the sun's shadows none, hard and soft
 // (the sky's sun is soft; the low level casts none), unsynced and synced: the synced figures
 // show the shadows' own work, the unsynced ones also what a software renderer loses when
-// sampling the map forces it to finish the frame drawn before.
+// sampling the map forces it to finish the frame drawn before; and the frame facing a low sun
+// with and without its rays.
 // On llvmpipe run it with LP_NUM_THREADS=8 (set here when the caller has not).
 #include <benchmark/benchmark.h>
 
@@ -12,11 +13,15 @@
 #include <string>
 
 #include "content/scenes/ShowroomScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/sky/Sky.h"
+#include "engine/sky/SkySunRays.h"
 #include "engine/window/Window.h"
 
 using namespace Engine;
@@ -57,5 +62,30 @@ BENCHMARK(BM_ShowroomFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
+
+// The late-afternoon showroom turned to the low sun, at 1280x720: what the rays add to a frame.
+static void BM_SunRaysFrame(benchmark::State& state) {
+    if (!OpenBenchWindow(state)) return;
+    Content::BuildShowroom({.hour = 17.5f, .weather = Game::WeatherType::Sunny, .variation = 0, .extraBoxes = 2000});
+    Camera* cam = Camera::main();
+    Vector3 sun = Sky::instance()->SunDirection();
+    cam->transform()->SetPosition(Vector3(-4.2f, 2.3f, 5));
+    cam->transform()->LookAt(cam->transform()->position() + Vector3(sun.x, sun.y - 0.25f, sun.z) * 100.0f);
+    cam->gameObject()->GetComponent<SkySunRays>()->SetEnabled(state.range(0) != 0);
+    for (int i = 0; i < 30; ++i) Runtime::Step();
+    Graphics::Finish();
+    // With `synced` every frame waits for its own draws. The rays read the frame back, which on
+    // a software renderer also ends the overlap of one frame's drawing with the next's setup.
+    const int kBlock = state.range(1) ? 1 : 30;
+    for (auto _ : state) {
+        for (int i = 0; i < kBlock; ++i) Runtime::Step();
+        Graphics::Finish();
+    }
+    state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBlock,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Runtime::Reset();
+    Window::Close();
+}
+BENCHMARK(BM_SunRaysFrame)->ArgNames({"rays", "synced"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();

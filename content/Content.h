@@ -12,6 +12,7 @@ enum BuildIndex {
     kHighwayNight = 11,
     kMenuExtras = 3,  // loaded beside the menu by its SceneLoader; empty for now
     kShowroom = 50,
+    kShowroomPresets = 51,
     kTaskRunnerScene = 55,
     kWeatherTour = 56,
     kUIDemo = 60,

@@ -40,7 +40,7 @@ constexpr const char* kPresetNames[] = {"Sunny", "Rainy", "Snowy", "Foggy"};
 
 Game::DemoWeather* BuildPanel() {
     auto* canvas = UIKit::Canvas("Weather Panel");
-    auto* box = UIKit::Node("Panel", canvas, {-470, 40}, {320, 560});
+    auto* box = UIKit::Node("Panel", canvas, {-470, 20}, {320, 600});
     UIKit::Panel(box, Color(0.08f, 0.1f, 0.13f, 0.82f));
     UIKit::Label("Title", box, "<b>Weather</b>", 24, {0, 250}, {280, 36});
     auto* panel = box->AddComponent<Game::DemoWeather>();
@@ -62,7 +62,8 @@ Game::DemoWeather* BuildPanel() {
     panel->shadowType.Reset(UIKit::Dropdown("drop_Weather_Shadows", box, {"No shadows", "Hard shadows", "Soft shadows"}, {0, -160}, 260));
     panel->shadowType->SetValueWithoutNotify(2);  // the sky's sun starts soft
     panel->volumetricCloud.Reset(UIKit::Toggle("toggle_Weather_Clouds", box, "Clouds", {-20, -215}, true));
-    panel->cloudShadows.Reset(UIKit::Toggle("toggle_Weather_CloudShadows", box, "Cloud shadows", {-20, -250}, true));
+    panel->sunRays.Reset(UIKit::Toggle("toggle_Weather_SunRays", box, "Sun rays", {-20, -250}, true));
+    panel->cloudShadows.Reset(UIKit::Toggle("toggle_Weather_CloudShadows", box, "Cloud shadows", {-20, -285}, true));
     return panel;
 }
 

@@ -28,6 +28,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
 #include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 #include "game/arena/ConstantSpawner.h"
 #include "game/arena/MnArena.h"
 #include "game/arena/MnPhoton.h"
@@ -564,6 +565,7 @@ void BuildHighway(bool night) {
     auto* lens = Node("CamShake", camGo->transform(), Vector3());
     lens->SetTag("MainCamera");
     auto* cam = lens->AddComponent<Camera>();
+    lens->AddComponent<SkySunRays>();
     auto* shake = lens->AddComponent<Game::CamShakeRandom>();
     shake->posMult = Vector3(0.012f, 0.012f, 0.006f);
     shake->rotMult = Vector3(0.6f, 0.6f, 0.4f);

@@ -145,13 +145,15 @@ void BuildScore(GameObject* canvas) {
     best->gameObject()->SetActive(false);
     score->bestScoreIcon.Reset(best->gameObject());
 
-    // The reward wheel: five segments and a swinging arrow.
+    // The reward wheel: nine segments and a swinging arrow. The segments stay when the draw hides
+    // the wheel's visuals, so the arrow comes to rest over the multiplier it drew.
+    // Each multiplier stands at both places the arrow can stop for it.
     auto* wheel = UIKit::Node("pnl_Score_Wheel", panel, {0, -175}, {500, 40});
-    const char* marks[] = {"x1", "x2", "x3", "x4", "x5", "x4", "x3", "x2", "x1"};
-    for (int i = 0; i < 9; ++i) {
-        auto* seg = UIKit::PlainLabel(std::string("lb_Score_Wheel") + std::to_string(i), wheel, marks[i], 20, {-215 + i * 53.75f, 0}, {50, 34});
-        score->adsButtonVisuals.emplace_back(seg->gameObject());
-    }
+    int i = 0;
+    for (const auto& seg : Game::MnUiScore::Segments())
+        for (int x : seg.xPosUI)
+            UIKit::PlainLabel("lb_Score_Wheel" + std::to_string(i++), wheel, "x" + std::to_string(seg.mult), 20,
+                              {static_cast<float>(x), 0}, {44, 34});
     auto* arrow = UIKit::Node("img_Score_Arrow", panel, {-215, -150}, {16, 24});
     UIKit::Panel(arrow, UIKit::Colors::accent, "Square");
     score->adsArrow.Reset(arrow);

@@ -19,12 +19,16 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
 #include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 #include "content/environment/WeatherContent.h"
 #include "game/environment/EmissionSet.h"
 #include "game/environment/LightPoints.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherManager.h"
 #include "game/environment/TOD_WeatherMeshEffects.h"
+#include "game/race/AssetWheather.h"
+#include "game/race/MnEffectsCam.h"
+#include "game/race/MnRenderSettings.h"
 
 using namespace Engine;
 
@@ -130,6 +134,42 @@ void MakeLamp(Shared& s, NightLights& lights, Vector3 pos, float side) {
     lights.lamps.emplace_back(Glow("LampGlow", t, Vector3(-side * 1.3f, 5.2f, 0), Color(1, 0.8f, 0.55f, 1), 1.6f, 12)->gameObject());
 }
 
+// Three race weather looks for a scene without a sky: a hazy day, a warm dusk with the lamps
+// on, and a night. One is drawn at the start, and the windows glow with its emission.
+void BuildRaceWeatherPresets(GameObject* camera, std::vector<MaterialPtr> glowing, const std::vector<Ref<GameObject>>& darkOnly) {
+    struct Look {
+        const char* name;
+        Color tint;
+        float exposure, emission;
+        Color ambient, fog;
+        float fogDensity;
+    };
+    const Look looks[] = {
+        {"Haze", Color(0.72f, 0.74f, 0.78f, 1), 0.9f, 0.1f, Color(0.45f, 0.47f, 0.5f, 1), Color(0.62f, 0.64f, 0.67f, 1), 0.012f},
+        {"Dusk", Color(1, 0.62f, 0.42f, 1), 0.7f, 0.8f, Color(0.36f, 0.28f, 0.24f, 1), Color(0.55f, 0.4f, 0.32f, 1), 0.008f},
+        {"Night", Color(0.07f, 0.09f, 0.16f, 1), 1, 1, Color(0.08f, 0.09f, 0.13f, 1), Color(0.04f, 0.05f, 0.09f, 1), 0.02f},
+    };
+    auto* go = GameObject::Create("Render Settings");
+    go->SetActive(false);
+    auto* settings = go->AddComponent<Game::MnRenderSettings>();
+    for (const Look& l : looks) {
+        auto* preset = GameObject::Create(l.name, go->transform())->AddComponent<Game::AssetWheather>();
+        preset->assetName = l.name;
+        preset->skybox = Material::Create("Skybox");
+        preset->skybox->SetColor("_Tint", l.tint);
+        preset->skybox->SetFloat("_Exposure", l.exposure);
+        preset->emission = l.emission;
+        preset->ambientColor = l.ambient;
+        preset->fogColor = l.fog;
+        preset->fogDensity = l.fogDensity;
+        settings->assetWheathers.emplace_back(preset);
+    }
+    settings->materials = std::move(glowing);
+    settings->sceneObjects = darkOnly;
+    camera->AddComponent<Game::MnEffectsCam>();
+    go->SetActive(true);
+}
+
 } // namespace
 
 void BuildShowroom(const ShowroomOptions& o) {
@@ -139,10 +179,13 @@ void BuildShowroom(const ShowroomOptions& o) {
     RenderSettings::ambientMode = AmbientMode::Skybox;
     RenderSettings::reflectionIntensity = 0.8f;
 
-    auto* skyGo = GameObject::Create("Sky Dome");
-    auto* sky = skyGo->AddComponent<Sky>();
-    sky->Cycle.hour = o.hour;
-    sky->Refresh();
+    if (o.sky) {
+        auto* sky = GameObject::Create("Sky Dome")->AddComponent<Sky>();
+        sky->Cycle.hour = o.hour;
+        sky->Refresh();
+    } else {
+        RenderSettings::ambientMode = AmbientMode::Flat;
+    }
 
     auto* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
@@ -152,6 +195,7 @@ void BuildShowroom(const ShowroomOptions& o) {
     camGo->transform()->SetPosition(Vector3(-4.2f, 2.3f, -8.5f));
     camGo->transform()->LookAt(Vector3(0.4f, 0.9f, 6));
     camGo->AddComponent<SkyCloudShadows>();
+    camGo->AddComponent<SkySunRays>();
 
     Shared s;
     NightLights nightLights;
@@ -216,6 +260,10 @@ void BuildShowroom(const ShowroomOptions& o) {
         }
     }
 
+    if (!o.sky) {
+        BuildRaceWeatherPresets(camGo, {windowGlass, s.lamp}, nightLights.lamps);
+        return;
+    }
     // Lamps on at night and in the evening.
     auto* lampSwitch = GameObject::Create("Light Points")->AddComponent<Game::LightPoints>();
     lampSwitch->lightPoints.Reset(GameObject::Create("Light Group"));
@@ -263,6 +311,11 @@ bool SetShowroomLook(std::string_view text) {
 
 void RegisterShowroomScene() {
     SceneManager::RegisterScene(kShowroom, "Showroom", [](Scene&) { BuildShowroom(launchLook); });
+    SceneManager::RegisterScene(kShowroomPresets, "ShowroomPresets", [](Scene&) {
+        ShowroomOptions o;
+        o.sky = false;
+        BuildShowroom(o);
+    });
 }
 
 } // namespace Content

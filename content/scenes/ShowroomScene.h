@@ -13,6 +13,9 @@ struct ShowroomOptions {
     int variation = -1;  // -1: drawn by weight
     // Extra lit boxes (stacked crates and blocks beside the road) for load testing.
     int extraBoxes = 0;
+    // Without a sky or a weather manager a race weather preset, drawn at the start, sets the
+    // sky box, ambient light, fog and emission ("ShowroomPresets").
+    bool sky = true;
 };
 
 void BuildShowroom(const ShowroomOptions& options);

@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/CloudShadowSource.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 
 namespace Engine {
 
@@ -38,7 +39,64 @@ CameraView& NextView(FrameDescription& f) {
     v.shadow.resolution = 0;
     v.shadow.casters.Clear();
     v.cloudShadows = false;
+    v.sunRays = {};
     return v;
+}
+
+// What the surface's program does, from its shader and the values it is drawn with.
+struct FeatureInputs {
+    bool high, cubeReflection;
+    int lit;  // added to every lit surface (point lights, a flash)
+    // Added where the sun's own light is drawn (shadows, cloud shadows): not on baked or unlit
+    // surfaces, which have none, nor on glass, which shows what is behind it.
+    int sunShade = 0;
+};
+int FeaturesOf(const Shader& sh, bool lightmapped, bool textured, float gloss, float wetness, float snow, const FeatureInputs& in) {
+    using namespace ShaderFeature;
+    int v = 0;
+    if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
+    if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
+    if (sh.road()) v |= Road;
+    if (sh.kind() == ShaderKind::Windscreen) v |= Transparent | Windscreen;
+    if (in.high && sh.quality() == ShaderQuality::High) v |= High;
+    if (lightmapped) v |= Lightmap;
+    if ((v & High) && !(v & Unlit)) {
+        // Matte surfaces skip the highlight and reflection code altogether.
+        if (sh.road()) gloss = std::max(gloss, std::clamp(wetness, 0.0f, 1.0f) * 0.9f);
+        if (gloss > 0) v |= Glossy | (in.cubeReflection ? CubeReflection : 0);
+    }
+    if (!(v & Unlit)) v |= in.lit;
+    if (!(v & (Unlit | Lightmap | Transparent))) v |= in.sunShade;
+    // Only a surface with snow on it pays for the snow.
+    if (!(v & Unlit) && snow > 0) v |= Snow;
+    if (!textured) v |= Untextured;
+    return v;
+}
+
+// Particles blend additively unless their material asks for alpha blending.
+bool AdditiveBillboards(const Material* mat) { return !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha; }
+
+// The camera's sun rays, when it has them switched on and the sun is up and in front of it.
+SunRaysEffect SunRaysFor(const Camera& cam, const CameraView& v, const SkyLook& sky) {
+    SunRaysEffect e;
+    auto* rays = cam.gameObject()->GetComponent<SkySunRays>();
+    if (!rays || !rays->isActiveAndEnabled() || rays->intensity <= 0 || !sky.showSun) return e;
+    Vector3 dir = sky.sunDirection.normalized();
+    if (dir.y <= 0) return e;
+    // A direction projects like a point at infinity; w > 0 puts it in front of the camera.
+    Vector4 clip = v.viewProjection * Vector4(dir.x, dir.y, dir.z, 0);
+    if (clip.w <= 1e-4f) return e;
+    float x = clip.x / clip.w, y = clip.y / clip.w;
+    // Rays from a sun just past the edge still fan into the picture; they fade out further off.
+    float edge = std::max(std::abs(x), std::abs(y));
+    float strength = rays->intensity * Mathf::SmoothStep(0, 1, Mathf::InverseLerp(1.6f, 1.0f, edge)) *
+                     Mathf::SmoothStep(0, 1, Mathf::InverseLerp(0.0f, 0.08f, dir.y));
+    if (strength <= 0) return e;
+    e.on = true;
+    e.sun = Vector2(x * 0.5f + 0.5f, y * 0.5f + 0.5f);
+    e.color = Color(sky.sunColor.r * strength, sky.sunColor.g * strength, sky.sunColor.b * strength, 1);
+    e.length = std::clamp(rays->length, 0.0f, 1.0f);
+    return e;
 }
 
 } // namespace
@@ -76,7 +134,7 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
             for (size_t i = 0; i < points_.size() && i < FrameDescription::kMaxPointLights; ++i)
                 v.points.push_back({points_[i]->transform()->position(), points_[i]->range, points_[i]->color * points_[i]->intensity});
             PlanShadow(v, *cam);
-            auto* clouds = cam->gameObject()->GetComponent<CloudShadowSource>();
+            auto* clouds = cam->gameObject()->GetComponent<SkyCloudShadows>();
             v.cloudShadows = cloudShadows_ = sunShades_ && clouds && clouds->CloudShadows(v.clouds);
         }
 
@@ -100,7 +158,80 @@ void FrameBuilder::Build(FrameDescription& f, RenderStats& stats, bool drawLists
         BatchOpaque(v.opaque);
         BatchTransparent(v.transparent);
         GatherBillboards(f, v, *cam);
+        v.sunRays = SunRaysFor(*cam, v, f.sky);
     }
+}
+
+ShaderVariants FrameBuilder::Reachable(const ShaderReach& reach) {
+    ShaderVariants out;
+    out.sky = true;
+    for (Camera* cam : Camera::allCameras())
+        if (cam->gameObject()->GetComponent<SkySunRays>()) out.sunRays = true;
+    bool high = !QualitySettings::UseLowShaders();
+    bool cubeNow = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom && RenderSettings::customReflection;
+    std::vector<int> lits;  // every combination of the switchable lit bits
+    for (int sub = reach.litFeatures;; sub = (sub - 1) & reach.litFeatures) {
+        lits.push_back(sub);
+        if (sub == 0) break;
+    }
+    // The sun's shadows and the clouds' come and go with the distance, the night and the cover.
+    using namespace ShaderFeature;
+    Light* sun = RenderSettings::sun && RenderSettings::sun->IsAlive() ? RenderSettings::sun : nullptr;
+    for (Light* light : Light::All())
+        if (!sun && light->type == LightType::Directional) sun = light;
+    const LevelShadows& q = QualitySettings::shadows();
+    int shadowBits = 0;
+    if (sun && sun->shadows != LightShadows::None && q.shadows != ShadowQuality::Disable && q.distance > 0)
+        shadowBits = Shadows | (sun->shadows == LightShadows::Soft && q.shadows == ShadowQuality::All ? SoftShadows : 0);
+    out.shadowMap = shadowBits != 0;
+    bool clouds = false;
+    for (Camera* cam : Camera::allCameras()) clouds = clouds || cam->gameObject()->GetComponent<SkyCloudShadows>();
+    std::vector<int> shades{0};
+    if (shadowBits) shades.push_back(shadowBits);
+    if (clouds)
+        for (size_t i = 0, n = shades.size(); i < n; ++i) shades.push_back(shades[i] | CloudShadows);
+    auto add = [](auto& list, const auto& v) {
+        if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
+    };
+    for (Renderer* r : Renderer::All()) {
+        if (!r->IsAlive()) continue;
+        const Texture* lightmap = LightmapSettings::At(r->lightmapIndex).get();
+        int slots = static_cast<int>(r->sharedMaterials().size());
+        for (int s = 0; s < slots; ++s) {
+            MaterialPtr mat = r->DrawnMaterial(s);
+            if (!mat || !mat->shader()) continue;
+            const Shader& sh = *mat->shader();
+            if (sh.kind() == ShaderKind::Sky || sh.kind() == ShaderKind::UI) continue;
+            const MaterialPropertyBlock* block = r->PropertyBlockFor(s);
+            auto blockTexture = block ? block->GetTexture("_MainTex") : nullptr;
+            const Texture* own = blockTexture ? blockTexture.get() : mat->mainTexture().get();
+            std::vector<const Texture*> textures{own};
+            for (auto& t : reach.mainTextures)
+                if (t.shader == sh.name() && t.texture && !blockTexture) textures.push_back(t.texture);
+            float gloss = FloatOf(block, *mat, "_Glossiness"), wet = FloatOf(block, *mat, "_Wetness"), snow = FloatOf(block, *mat, "_snowAmount");
+            bool canWet = false, canSnow = false;
+            for (auto& v : reach.values) {
+                if (v.shader != sh.name() || !sh.Declares(v.property)) continue;
+                canWet = canWet || v.property == "_Wetness";
+                canSnow = canSnow || v.property == "_snowAmount";
+            }
+            for (int wetOn = 0; wetOn <= (canWet ? 1 : 0); ++wetOn)
+                for (int snowOn = 0; snowOn <= (canSnow ? 1 : 0); ++snowOn)
+                    for (int cube = cubeNow ? 1 : 0; cube <= (reach.cubeReflection || cubeNow ? 1 : 0); ++cube)
+                        for (int lit : lits)
+                            for (int shade : shades)
+                                for (const Texture* texture : textures) {
+                                    int f = FeaturesOf(sh, lightmap, texture, gloss, wetOn ? 1.0f : wet, snowOn ? 1.0f : snow,
+                                                       {high, cube != 0, lit, shade});
+                                    add(out.scene, ShaderVariants::Surface{f, texture, f & Lightmap ? lightmap : nullptr});
+                                }
+        }
+    }
+    for (BillboardSource* b : BillboardSource::All()) {
+        MaterialPtr mat = b->BillboardMaterial();
+        add(out.particles, ShaderVariants::Particles{AdditiveBillboards(mat.get()), mat ? mat->mainTexture().get() : nullptr});
+    }
+    return out;
 }
 
 void FrameBuilder::GatherLighting(FrameDescription& f) {
@@ -118,7 +249,7 @@ void FrameBuilder::GatherLighting(FrameDescription& f) {
             flash = light;
         if (light->type == LightType::Point) points_.push_back(light);
     }
-    flash_ = flash != nullptr;
+    litFeatures_ = (flash ? ShaderFeature::Flash : 0) | (points_.empty() ? 0 : ShaderFeature::PointLights);
     l.flashDirection = flash ? flash->transform()->forward() : Vector3(0, -1, 0);
     l.flashColor = flash ? flash->color * flash->intensity : Color::black();
     l.lightDirection = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
@@ -259,6 +390,10 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
     Vector3 q(std::clamp(camPos.x, lo.x, hi.x), std::clamp(camPos.y, lo.y, hi.y), std::clamp(camPos.z, lo.z, hi.z));
     float distance = (q - camPos).sqrMagnitude();
     bool lightmapped = LightmapSettings::At(r.lightmapIndex) != nullptr;
+    // Only surfaces within the shadow distance read the map.
+    int shade = cloudShadows_ ? CloudShadows : 0;
+    if (shadowPlanned_ && distance < shadowDistance_ * shadowDistance_)
+        shade |= Shadows | (shadowType_ == LightShadows::Soft ? SoftShadows : 0);
     int slots = static_cast<int>(r.sharedMaterials().size());
     for (int s = 0; s < slots; ++s) {
         MaterialPtr mat = r.DrawnMaterial(s);
@@ -278,35 +413,11 @@ void FrameBuilder::AddSurfaces(Renderer& r, const Mesh& mesh, const Matrix4x4& m
         it.instance.emission = Color(e.r, e.g, e.b, 0);
         it.instance.lightmapScaleOffset = r.lightmapScaleOffset;
 
-        int v = 0;
-        if (sh.kind() == ShaderKind::Unlit) v |= Unlit;
-        if (sh.transparent() || sh.kind() == ShaderKind::Transparent) v |= Transparent;
-        if (sh.road()) v |= Road;
-        if (sh.kind() == ShaderKind::Windscreen) v |= Transparent | Windscreen;
-        if (high_ && sh.quality() == ShaderQuality::High) v |= High;
-        if (lightmapped) v |= Lightmap;
-        if ((v & High) && !(v & Unlit)) {
-            // Matte surfaces skip the highlight and reflection code altogether.
-            float gloss = FloatOf(block, *mat, "_Glossiness");
-            if (sh.road()) gloss = std::max(gloss, std::clamp(FloatOf(block, *mat, "_Wetness"), 0.0f, 1.0f) * 0.9f);
-            if (gloss > 0) v |= Glossy | (cubeReflection_ ? CubeReflection : 0);
-        }
-        if (!(v & Unlit) && !points_.empty()) v |= PointLights;
-        if (flash_ && !(v & Unlit)) v |= Flash;
-        // The sun's light is what shadows take away: baked and unlit surfaces have none, and
-        // glass shows what is behind it.
-        if (!(v & (Unlit | Lightmap | Transparent))) {
-            if (shadowPlanned_ && distance < shadowDistance_ * shadowDistance_) {
-                v |= Shadows | (shadowType_ == LightShadows::Soft ? SoftShadows : 0);
-                ++shadowReceivers_;
-            }
-            if (cloudShadows_) v |= CloudShadows;
-        }
-        // Only a surface with snow on it pays for the snow.
-        if (!(v & Unlit) && FloatOf(block, *mat, "_snowAmount") > 0) v |= Snow;
         auto tex = block ? block->GetTexture("_MainTex") : nullptr;
+        int v = FeaturesOf(sh, lightmapped, tex || mat->mainTexture(), FloatOf(block, *mat, "_Glossiness"), FloatOf(block, *mat, "_Wetness"),
+                           FloatOf(block, *mat, "_snowAmount"), {high_, cubeReflection_, litFeatures_, shade});
+        if (v & Shadows) ++shadowReceivers_;
         it.blockTexture = tex ? tex->id() : 0;
-        if (!tex && !mat->mainTexture()) v |= Untextured;
         it.features = v;
         if (mat->renderQueue() >= RenderQueue::Transparent || (v & Transparent)) transparent_.push_back(it);
         else opaque_.push_back(it);
@@ -407,7 +518,7 @@ void FrameBuilder::GatherBillboards(FrameDescription& f, CameraView& v, const Ca
     for (auto& [d, s] : sources_) {
         MaterialPtr mat = s->BillboardMaterial();
         BillboardBatch b;
-        b.additive = !mat || !mat->shader() || mat->shader()->kind() != ShaderKind::ParticleAlpha;
+        b.additive = AdditiveBillboards(mat.get());
         b.texture = mat ? mat->mainTexture().get() : nullptr;
         view.tint = mat ? mat->GetColor("_TintColor", Color::white()) : Color::white();
         b.firstVertex = f.billboardVertices.size();

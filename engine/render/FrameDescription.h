@@ -111,6 +111,14 @@ struct CloudShadowLook {
     float darkness = 0;  // 0..1: how much of the sun a cloud takes at its thickest
 };
 
+// Sun rays over a camera's image: the bright sky near the sun smeared towards it.
+struct SunRaysEffect {
+    bool on = false;
+    Vector2 sun;     // where the sun lands in the view, 0..1 from the bottom-left (may lie outside)
+    Color color;     // times the strength
+    float length = 0.85f;  // share of the way to the sun each ray reaches back
+};
+
 struct CameraView {
     int x = 0, y = 0, width = 0, height = 0;  // pixels, bottom-left origin
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -125,6 +133,7 @@ struct CameraView {
     ShadowPass shadow;                       // drawn before the camera's surfaces
     bool cloudShadows = false;               // surfaces carrying CloudShadows read `clouds`
     CloudShadowLook clouds;
+    SunRaysEffect sunRays;                   // over the finished image
 };
 
 // Lighting that holds for every camera of the frame.
@@ -152,6 +161,28 @@ struct FrameDescription {
     std::vector<CameraView> cameras;
     size_t cameraCount = 0;
     std::vector<BillboardVertex> billboardVertices;  // every camera's quads
+};
+
+// Programs to build ahead of use (at scene load), so that nothing compiles mid-race.
+// Each is drawn once with the textures it will be drawn with: a driver may finish a program for
+// the kind of texture it samples.
+struct ShaderVariants {
+    struct Surface {
+        int features = 0;
+        const Texture* mainTexture = nullptr;
+        const Texture* lightmap = nullptr;
+        bool operator==(const Surface&) const = default;
+    };
+    struct Particles {
+        bool additive = true;
+        const Texture* texture = nullptr;
+        bool operator==(const Particles&) const = default;
+    };
+    std::vector<Surface> scene;
+    std::vector<Particles> particles;
+    bool sky = false;  // every sky dome variant
+    bool sunRays = false;
+    bool shadowMap = false;  // the sun's shadow map's depth program
 };
 
 // The 2D layer over the frame: the sprite batch's quads as queued.

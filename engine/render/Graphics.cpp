@@ -51,6 +51,11 @@ void Graphics::RenderFrame() {
     ++S().stats.frames;
 }
 
+int Graphics::WarmUpShaders(const ShaderReach& reach) {
+    if (device().isNull()) return 0;
+    return device().WarmUp(FrameBuilder::Reachable(reach));
+}
+
 void Graphics::DrawScene() {
     State& s = S();
     // The null renderer needs visibility only; the draw lists would go unread.

@@ -11,6 +11,8 @@ namespace Engine {
 
 struct Frame2D;
 struct FrameDescription;
+struct ShaderReach;
+struct ShaderVariants;
 
 struct RenderStats {
     int frames = 0;
@@ -38,6 +40,8 @@ public:
     virtual void ReleaseUnused() {}
     // Waits until every queued draw is done (benchmarks time whole frames with it).
     virtual void Finish() {}
+    // Builds the programs named now; returns how many it had to build.
+    virtual int WarmUp(const ShaderVariants&) { return 0; }
 };
 
 class Graphics {
@@ -59,6 +63,9 @@ public:
     static void RenderFrame();
     static const RenderStats& stats();
     static void Finish() { device().Finish(); }
+    // Builds now the programs the scene's surfaces may need under `reach` (see FrameBuilder),
+    // so the switches compile nothing when they come. Returns how many were built.
+    static int WarmUpShaders(const ShaderReach& reach);
 
     static bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba);
     // Writes the last drawn frame as PNG; false (and a log line) when there is nothing to read.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
 
@@ -22,6 +24,16 @@ bool SkyCloudShadows::CloudShadows(CloudShadowLook& out) const {
     out.tileSize = tileSize / scale;
     out.coverage = look.cloudCoverage;
     out.darkness = dark;
+    return true;
+}
+
+bool SkyCloudShadows::SetOnMainCamera(bool on) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    auto* clouds = cam->gameObject()->GetComponent<SkyCloudShadows>();
+    if (!clouds && !on) return true;
+    if (!clouds) clouds = cam->gameObject()->AddComponent<SkyCloudShadows>();
+    clouds->SetEnabled(on);
     return true;
 }
 

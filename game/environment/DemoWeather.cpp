@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/sky/Sky.h"
 #include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextGraphic.h"
@@ -80,14 +81,9 @@ void DemoWeather::ShadowType(int value) {
     if (sun) sun->shadows = static_cast<Engine::LightShadows>(std::clamp(value, 0, 2));
 }
 
-// The renderer has no sun-ray pass, so this toggle has nothing to switch and the panel leaves
-// it out.
-void DemoWeather::OnSunRays(bool) {}
+void DemoWeather::OnSunRays(bool value) { Engine::SkySunRays::SetOnMainCamera(value); }
 
-void DemoWeather::OnCloudShadows(bool value) {
-    auto* camera = Engine::Camera::main();
-    if (auto* effect = camera ? camera->gameObject()->GetComponent<Engine::SkyCloudShadows>() : nullptr) effect->SetEnabled(value);
-}
+void DemoWeather::OnCloudShadows(bool value) { Engine::SkyCloudShadows::SetOnMainCamera(value); }
 
 void DemoWeather::OnVolumetricCloud(bool value) {
     auto* sky = Engine::Sky::instance();

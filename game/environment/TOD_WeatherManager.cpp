@@ -16,6 +16,7 @@
 #include "game/core/MnTime.h"
 #include "game/environment/TOD_EventManager.h"
 #include "game/environment/TOD_WeatherEffects.h"
+#include "game/environment/WeatherShaderWarmUp.h"
 
 namespace Game {
 
@@ -35,6 +36,9 @@ const Game::Variation* TOD_WeatherManager::Variation() const {
 void TOD_WeatherManager::Awake() {
     SetSelectors();
     SetWeatherEffects();
+    // Once the whole scene is built, before its first frame: every program a later weather,
+    // night or lightning needs is built behind the loading screen.
+    Engine::SceneManager::sceneLoaded.AddListener(this, [this](Engine::Scene&, Engine::LoadSceneMode) { WarmUpWeatherShaders(weatherPresets); });
     if (!photonView) photonView.Reset(GetComponent<PhotonView>());
     if (photonView)
         photonView->OnCall("rSetWeather", [this](const Engine::Rooms::RemoteCall& c) { OnRemoteSetWeather(c); },

@@ -102,7 +102,7 @@ TEST_F(StartScene, WalletProgressCarAndButtonsComeBackOnTheNextBoot) {
 TEST_F(StartScene, APlayersGameHoldsOnlyItsOwnScenesAndTheOthersComeBeside) {
     LogCapture cap;
     const std::vector<const char*> game = {"Start", "MainMenu", "HighwayDay", "HighwayNight"};
-    const std::vector<const char*> dev = {"Showroom", "TaskRunner", "TutorialDemo", "LayoutDemo", "CarTest", "CarDrive",
+    const std::vector<const char*> dev = {"Showroom", "ShowroomPresets", "TaskRunner", "TutorialDemo", "LayoutDemo", "CarTest", "CarDrive",
                                           "CabinTest", "CoreDemo", "Social", "Garage", "WeatherTour"};
     Content::RegisterGame();
     for (const char* name : game) EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;

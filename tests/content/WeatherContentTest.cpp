@@ -13,6 +13,10 @@
 #include "game/environment/TOD_Lightning.h"
 #include "game/environment/TOD_WeatherEffects.h"
 #include "game/environment/TOD_WeatherManager.h"
+#include "game/race/MnRenderSettings.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/sky/Sky.h"
 #include "support/EngineFixture.h"
 #include "utilities/audio/PlaySound.h"
 
@@ -79,6 +83,31 @@ TEST_F(WeatherContent, RainPlaysOutsideOrInTheCabinAndTheStormThunders) {
     // Clear weather has no sound: the storm's stops.
     weather->rSetWeather(static_cast<int>(WeatherType::Sunny), 0, false);
     EXPECT_FALSE(rain->isActiveAndEnabled());
+}
+
+// Without a sky the race weather preset sets the look on its own: one of the scene's three,
+// its fog and ambient, the windows at its emission, the lamps only in a dark one.
+TEST_F(WeatherContent, ASkylessShowroomTakesItsLookFromARaceWeatherPreset) {
+    Content::RegisterAll();
+    LogCapture log;
+    Content::ShowroomOptions o;
+    o.sky = false;
+    Content::BuildShowroom(o);
+    Runtime::Step();
+    EXPECT_EQ(Sky::instance(), nullptr);
+    EXPECT_EQ(TOD_WeatherManager::Find(), nullptr);
+    auto* settings = MnRenderSettings::Find();
+    ASSERT_TRUE(settings && settings->assetWheather);
+    EXPECT_EQ(settings->assetWheathers.size(), 3u);
+    const AssetWheather& look = *settings->assetWheather;
+    EXPECT_EQ(RenderSettings::fogColor, look.fogColor);
+    EXPECT_EQ(RenderSettings::fogDensity, look.fogDensity);
+    EXPECT_EQ(RenderSettings::skybox, look.skybox);
+    ASSERT_FALSE(settings->materials.empty());
+    EXPECT_EQ(settings->materials[0]->GetColor("_EmissionColor", Color::clear()), Color(look.emission, look.emission, look.emission, 1));
+    ASSERT_FALSE(settings->sceneObjects.empty());
+    EXPECT_EQ(settings->sceneObjects[0]->activeSelf(), look.emission > MnRenderSettings::kDarkAbove);
+    EXPECT_FALSE(log.Contains("own this scene's fog"));
 }
 
 } // namespace

@@ -34,10 +34,11 @@ namespace Engine::GL {
     X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                                            \
     X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLUNIFORM1FPROC, Uniform1f) X(PFNGLUNIFORM2FPROC, Uniform2f) X(PFNGLUNIFORM3FPROC, Uniform3f)            \
     X(PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORM4FVPROC, Uniform4fv) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) \
-    X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                                                             \
+    X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                                                            \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)               \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)          \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) X(PFNGLDRAWBUFFERPROC, DrawBuffer)
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)           \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)       \
+    X(PFNGLDRAWBUFFERPROC, DrawBuffer)
 
 #define ROADVEX_GL_DECLARE(type, name) extern type name;
 ROADVEX_GL_FUNCTIONS(ROADVEX_GL_DECLARE)

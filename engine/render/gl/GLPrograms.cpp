@@ -27,7 +27,7 @@ GLuint Compile(GLenum type, const std::string& src, std::string& log) {
     return s;
 }
 
-GLProgram Link(const char* vs, const char* fs, const std::string& defines) {
+GLProgram Build(const char* vs, const char* fs, const std::string& defines) {
     GLProgram p;
     std::string head = "#version 330 core\n" + defines;
     std::string log;
@@ -63,6 +63,11 @@ void Delete(GLProgram& p) {
 
 } // namespace
 
+GLProgram GLPrograms::Link(const char* vs, const char* fs, const std::string& defines) {
+    ++linked_;
+    return Build(vs, fs, defines);
+}
+
 GLint GLProgram::Loc(const char* name) {
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;
@@ -74,6 +79,7 @@ GLint GLProgram::Loc(const char* name) {
 GLPrograms::~GLPrograms() {
     for (auto& [features, p] : scene_) Delete(p);
     for (auto& p : sky_) Delete(p);
+    for (auto& p : sunRays_) Delete(p);
     Delete(particleAdditive_);
     Delete(particleAlpha_);
     Delete(ui_);
@@ -127,6 +133,14 @@ GLProgram& GLPrograms::Sky(bool stars, bool contrast) {
     if (stars) d += "#define STARS\n";
     if (contrast) d += "#define CONTRAST\n";
     p = Link(kSkyVertex, kSkyFragment, d);
+    return p;
+}
+
+GLProgram& GLPrograms::SunRays(SunRaysStep step) {
+    GLProgram& p = sunRays_[static_cast<int>(step)];
+    if (p.id) return p;
+    const char* d = step == SunRaysStep::Mask ? "#define MASK\n" : step == SunRaysStep::Blur ? "#define BLUR\n" : "";
+    p = Link(kSunRaysVertex, kSunRaysFragment, d);
     return p;
 }
 

@@ -32,10 +32,17 @@ public:
     GLProgram& Particles(bool additive) { return additive ? particleAdditive_ : particleAlpha_; }
     GLProgram& UI() { return ui_; }
     GLProgram& Shadow();
+    enum class SunRaysStep { Mask, Blur, Add };
+    GLProgram& SunRays(SunRaysStep step);
+    // Programs built so far, failed ones included (a warm-up is judged by it).
+    int linked() const { return linked_; }
 
 private:
+    GLProgram Link(const char* vs, const char* fs, const std::string& defines);
     std::map<int, GLProgram> scene_;
     GLProgram sky_[4];
+    GLProgram sunRays_[3];
+    int linked_ = 0;
     GLProgram particleAdditive_, particleAlpha_, ui_, shadow_;
     bool shadowTried_ = false;  // a failed build is logged once
 };

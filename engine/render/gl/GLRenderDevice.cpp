@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameDescription.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/GL2DPass.h"
 #include "engine/render/gl/GLParticlePass.h"
 #include "engine/render/gl/GLPrograms.h"
@@ -12,6 +13,7 @@
 #include "engine/render/gl/GLScenePass.h"
 #include "engine/render/gl/GLShadowPass.h"
 #include "engine/render/gl/GLSkyPass.h"
+#include "engine/render/gl/GLSunRaysPass.h"
 
 namespace Engine {
 
@@ -26,8 +28,12 @@ struct GLRenderDevice::Impl {
     GLSkyPass sky{programs, resources};
     GLParticlePass particles{programs, resources};
     GL2DPass overlay{programs, resources};
+    GLSunRaysPass sunRays{programs};
     std::string rendererName;
     int width = 0, height = 0;  // of the last frame drawn
+    // A triangle with no area, for drawing programs in. Last, so it goes first, while the
+    // resources can still take its release.
+    MeshPtr speck;
 };
 
 GLRenderDevice::GLRenderDevice() : impl_(std::make_unique<Impl>()) {}
@@ -60,6 +66,89 @@ void GLRenderDevice::ReleaseTexture(uint64_t id) { impl_->resources.ReleaseTextu
 void GLRenderDevice::ReleaseMesh(uint64_t id) { impl_->resources.ReleaseMesh(id); }
 void GLRenderDevice::ReleaseUnused() { impl_->resources.FreeDead(); }
 void GLRenderDevice::Finish() { GL::Finish(); }
+
+int GLRenderDevice::programsBuilt() const { return impl_->programs.linked(); }
+
+int GLRenderDevice::WarmUp(const ShaderVariants& variants) {
+    auto& I = *impl_;
+    int before = I.programs.linked();
+    // Linking is not the whole cost: drivers finish a program on its first draw (llvmpipe
+    // generates its code then). So each one draws once, a triangle of no area into one pixel,
+    // with the state the frame draws it in.
+    if (!I.speck) {
+        I.speck = std::make_shared<Mesh>();
+        I.speck->vertices = {Vector3(), Vector3(), Vector3()};
+        I.speck->triangles = {0, 1, 2};
+        I.speck->UploadMeshData();
+    }
+    FrameDescription frame;
+    frame.width = frame.height = 1;
+    frame.cameraCount = 1;
+    frame.cameras.resize(1);
+    CameraView& v = frame.cameras[0];
+    v.width = v.height = 1;
+    for (const auto& surface : variants.scene) {
+        DrawList& list = surface.features & ShaderFeature::Transparent ? v.transparent : v.opaque;
+        DrawBatch b;
+        b.mesh = I.speck.get();
+        b.features = surface.features;
+        b.mainTexture = surface.mainTexture;
+        b.lightmap = surface.lightmap;
+        b.firstInstance = list.instances.size();
+        b.instanceCount = 1;
+        list.batches.push_back(b);
+        list.instances.push_back(DrawInstance{});
+    }
+    for (const auto& particles : variants.particles) {
+        BillboardBatch b;
+        b.texture = particles.texture;
+        b.additive = particles.additive;
+        b.firstVertex = frame.billboardVertices.size();
+        b.vertexCount = 6;
+        frame.billboardVertices.resize(frame.billboardVertices.size() + 6);
+        v.billboards.push_back(b);
+    }
+    Enable(GL_SCISSOR_TEST);
+    Scissor(0, 0, 1, 1);
+    Viewport(0, 0, 1, 1);
+    Enable(GL_DEPTH_TEST);
+    DepthFunc(GL_LESS);
+    DepthMask(GL_TRUE);
+    Enable(GL_CULL_FACE);
+    CullFace(GL_BACK);
+    FrontFace(GL_CW);
+    Disable(GL_BLEND);
+    RenderStats unused;
+    I.scene.Begin(frame, v);
+    I.scene.DrawOpaque(unused);
+    I.scene.DrawTransparent(unused);
+    I.particles.Draw(frame, v, unused);
+    if (variants.sky) {
+        SkyLook look;
+        for (int stars = 0; stars < 2; ++stars)
+            for (int contrast = 0; contrast < 2; ++contrast) {
+                look.stars = static_cast<float>(stars);
+                look.contrast = contrast ? 1.2f : 1.0f;
+                I.sky.Draw(v, look);
+            }
+    }
+    if (variants.sunRays) {
+        v.sunRays.on = true;
+        I.sunRays.Draw(v);
+    }
+    if (variants.shadowMap) {
+        // A map the size of a stamp: the first real one is made at its own size.
+        CameraView map;
+        map.shadow.resolution = 16;
+        map.shadow.casters.batches.push_back(DrawBatch{.mesh = I.speck.get(), .instanceCount = 1});
+        map.shadow.casters.instances.push_back(DrawInstance{});
+        I.shadows.Draw(map, unused);
+    }
+    I.scene.Forget();
+    Disable(GL_SCISSOR_TEST);
+    BindVertexArray(0);
+    return I.programs.linked() - before;
+}
 
 void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats) {
     auto& I = *impl_;
@@ -108,6 +197,10 @@ void GLRenderDevice::DrawScene(const FrameDescription& frame, RenderStats& stats
         }
         I.scene.DrawTransparent(stats);
         if (I.particles.Draw(frame, v, stats)) I.scene.Forget();
+        if (v.sunRays.on) {
+            I.sunRays.Draw(v);
+            I.scene.Forget();
+        }
     }
     BindVertexArray(0);
     Disable(GL_SCISSOR_TEST);

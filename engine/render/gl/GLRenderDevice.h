@@ -24,6 +24,9 @@ public:
     void ReleaseMesh(uint64_t id) override;
     void ReleaseUnused() override;
     void Finish() override;
+    int WarmUp(const ShaderVariants& variants) override;
+    // Programs built since the renderer was made.
+    int programsBuilt() const;
 
     struct Impl;
 

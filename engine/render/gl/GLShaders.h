@@ -406,4 +406,52 @@ void main() {
 }
 )";
 
+// Sun rays, in three steps: at an eighth of the view's size keep the bright sky pixels, smear
+// them towards the sun, then add the result over the view (one define picks the step).
+inline constexpr const char* kSunRaysVertex = R"(
+out vec2 vUV;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vUV = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSunRaysFragment = R"(
+in vec2 vUV;
+out vec4 fragColor;
+uniform sampler2D uImage;  // MASK: the view; BLUR: the mask; ADD: the rays
+uniform sampler2D uDepth;  // MASK: the view's depth
+uniform vec2 uSun;         // the sun in the view, 0..1
+uniform float uAspect;
+uniform float uLength;
+uniform vec3 uTint;
+void main() {
+#if defined(MASK)
+    // Only the sky counts: the dome and the cleared background sit at the far plane.
+    float sky = texture(uDepth, vUV).r >= 0.99999 ? 1.0 : 0.0;
+    vec3 c = texture(uImage, vUV).rgb;
+    float bright = smoothstep(0.72, 1.0, dot(c, vec3(0.3, 0.59, 0.11)));
+    // Far from the sun a bright sky adds nothing: the rays stay around the sun.
+    float near = 1.0 - smoothstep(0.05, 0.75, length((vUV - uSun) * vec2(uAspect, 1.0)));
+    fragColor = vec4(c * (sky * bright * near), 1.0);
+#elif defined(BLUR)
+    const int kTaps = 24;
+    vec2 stepUV = (uSun - vUV) * (uLength / float(kTaps));
+    vec2 uv = vUV;
+    vec3 sum = vec3(0.0);
+    float w = 1.0, total = 0.0;
+    for (int i = 0; i < kTaps; ++i) {
+        sum += texture(uImage, uv).rgb * w;
+        total += w;
+        w *= 0.96;
+        uv += stepUV;
+    }
+    fragColor = vec4(sum / total, 1.0);
+#else
+    fragColor = vec4(texture(uImage, vUV).rgb * uTint, 1.0);
+#endif
+}
+)";
+
 } // namespace Engine::GL

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/Sky.h"
 #include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 #include "engine/window/Screen.h"
 #include "support/EngineFixture.h"
 
@@ -174,6 +175,76 @@ TEST_F(FrameBuilderTest, ShaderFeaturesFollowWhatTheSurfaceUses) {
         GameObject::DestroyImmediate(r->gameObject());
         if (lamp) GameObject::DestroyImmediate(lamp);
     }
+}
+
+// The camera looks down +z with a 60 degree view; the sky's look places the sun.
+TEST_F(FrameBuilderTest, SunRaysComeOnlyWithTheComponentOnAndTheSunUpInFront) {
+    static SkyLook look;
+    RenderSettings::skyLookSource = [](SkyLook& out) { return out = look, true; };
+    struct Case {
+        const char* name;
+        bool component, enabled;
+        Vector3 sun;
+        bool showSun, on;
+    } cases[] = {
+        {"up ahead", true, true, Vector3(0.1f, 0.2f, 1), true, true},
+        {"just past the edge of the view", true, true, Vector3(1.3f, 0.2f, 1), true, true},
+        {"no component", false, true, Vector3(0.1f, 0.2f, 1), true, false},
+        {"switched off", true, false, Vector3(0.1f, 0.2f, 1), true, false},
+        {"behind the camera", true, true, Vector3(0.1f, 0.2f, -1), true, false},
+        {"far out to the side", true, true, Vector3(1, 0.2f, 0.1f), true, false},
+        {"below the horizon", true, true, Vector3(0.1f, -0.2f, 1), true, false},
+        {"the sky hides its sun", true, true, Vector3(0.1f, 0.2f, 1), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        look.sunDirection = c.sun;
+        look.showSun = c.showSun;
+        look.sunColor = Color(1, 0.8f, 0.6f, 1);
+        if (auto* old = camera->gameObject()->GetComponent<SkySunRays>()) Object::DestroyImmediate(old);
+        if (c.component) camera->gameObject()->AddComponent<SkySunRays>()->SetEnabled(c.enabled);
+        const SunRaysEffect& e = Build().sunRays;
+        EXPECT_EQ(e.on, c.on);
+        if (!e.on) continue;
+        Vector3 p = camera->WorldToViewportPoint(c.sun.normalized() * 1000.0f);
+        EXPECT_NEAR(e.sun.x, p.x, 1e-3f);
+        EXPECT_NEAR(e.sun.y, p.y, 1e-3f);
+        EXPECT_GT(e.color.r, e.color.b) << "the sun's colour";
+    }
+}
+
+// What a warm-up builds: each surface in every combination of the switches that reach it.
+TEST_F(FrameBuilderTest, ReachableVariantsCombineTheSwitchesEachSurfaceCanTake) {
+    using namespace ShaderFeature;
+    Box(Vector3(0, 0, 10), Material::Create("Road"));
+    auto hidden = Box(Vector3(0, 0, -10), Material::Create("Standard"));  // behind the camera
+    hidden->gameObject()->SetActive(false);
+    Box(Vector3(0, 0, 10), Material::Create("Unlit"));
+    ShaderReach reach;
+    reach.values = {{"Road", "_Wetness"}, {"Standard", "_snowAmount"}, {"Unlit", "_snowAmount"}};
+    reach.litFeatures = Flash;
+    auto v = FrameBuilder::Reachable(reach);
+    auto has = [&](int f) { return std::any_of(v.scene.begin(), v.scene.end(), [f](auto& s) { return s.features == f; }); };
+    for (int f : {Road | High | Untextured, Road | High | Untextured | Glossy, Road | High | Untextured | Flash,
+                  Road | High | Untextured | Glossy | Flash, High | Untextured, High | Untextured | Snow | Flash, Unlit | High | Untextured})
+        EXPECT_TRUE(has(f)) << f;
+    EXPECT_EQ(v.scene.size(), 9u) << "road 4, standard 4, unlit 1: nothing else";
+    EXPECT_FALSE(has(Unlit | High | Untextured | Snow)) << "unlit surfaces take no snow";
+    EXPECT_FALSE(v.sunRays);
+    camera->gameObject()->AddComponent<SkySunRays>();
+    // A texture a switch puts on the road is drawn with too, and only on the road.
+    auto snow = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    reach.mainTextures = {{"Road", snow.get()}};
+    v = FrameBuilder::Reachable(reach);
+    EXPECT_TRUE(v.sunRays);
+    int snowy = 0;
+    for (auto& s : v.scene) {
+        if (s.mainTexture != snow.get()) continue;
+        ++snowy;
+        EXPECT_TRUE(s.features & Road);
+        EXPECT_FALSE(s.features & Untextured);
+    }
+    EXPECT_EQ(snowy, 4) << "dry and wet, with and without a flash";
 }
 
 TEST_F(FrameBuilderTest, ParticleSystemsComeFarFirstWithTheirBlendAndOneQuadEach) {

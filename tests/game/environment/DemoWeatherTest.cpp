@@ -1,10 +1,14 @@
 // The weather debug panel against the weather manager: presets fill the variation list, picks
-// select by label, the hour label rounds halves to even, the shadow controls reach the sun and
-// the main camera.
+// select by label, the hour label rounds halves to even, the sun-rays toggle reaches the camera,
+// the shadow controls reach the sun and the main camera's cloud shadows.
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/sky/SkyCloudShadows.h"
+#include "engine/sky/SkySunRays.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextGraphic.h"
@@ -27,10 +31,11 @@ protected:
     UI::Dropdown* shadows = nullptr;
     UI::Toggle* cloudShadows = nullptr;
 
-    void BuildPanel() {
+    void BuildPanel(UI::Toggle** sunRays = nullptr) {
         auto* go = GameObject::Create("Panel");
         go->SetActive(false);
         panel = go->AddComponent<DemoWeather>();
+        if (sunRays) panel->sunRays.Reset(*sunRays = GameObject::Create("SunRays", go->transform())->AddComponent<UI::Toggle>());
         hour = GameObject::Create("Hour", go->transform())->AddComponent<UI::Slider>();
         hour->maxValue = 24;
         label = GameObject::Create("HourText", go->transform())->AddComponent<UI::TextGraphic>();
@@ -134,9 +139,39 @@ TEST_F(DemoWeatherTest, TheShadowControlsSetTheSunAndTheMainCamerasCloudShadows)
     EXPECT_FALSE(effect->enabled());
     cloudShadows->SetIsOn(true);
     EXPECT_TRUE(effect->enabled());
-    // Without the effect on the main camera the toggle has nothing to switch.
+    // Without the effect the main camera gets one when switched on, and none when off.
     Object::DestroyImmediate(effect);
     cloudShadows->SetIsOn(false);
+    EXPECT_FALSE(camera->GetComponent<SkyCloudShadows>());
+    cloudShadows->SetIsOn(true);
+    ASSERT_TRUE(camera->GetComponent<SkyCloudShadows>());
+    EXPECT_TRUE(camera->GetComponent<SkyCloudShadows>()->enabled());
+}
+
+// The toggle works on whatever camera is main; the frame then carries the rays or not.
+TEST_F(DemoWeatherTest, TheSunRaysToggleSwitchesTheMainCamerasRays) {
+    Build(17.5f);
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>();
+    camGo->transform()->LookAt(sky->SunDirection() * 100.0f);
+    Runtime::Step();
+    UI::Toggle* toggle = nullptr;
+    BuildPanel(&toggle);
+    FrameBuilder builder;
+    FrameDescription frame;
+    RenderStats stats;
+    auto raysShown = [&] {
+        builder.Build(frame, stats, true);
+        return frame.cameraCount == 1 && frame.cameras[0].sunRays.on;
+    };
+    EXPECT_FALSE(raysShown()) << "the camera has no rays yet";
+    const bool steps[] = {true, false, true};
+    for (bool on : steps) {
+        toggle->SetIsOn(on);
+        EXPECT_EQ(raysShown(), on);
+    }
+    EXPECT_EQ(camGo->GetComponents<SkySunRays>().size(), 1u) << "switching back on reuses the camera's rays";
 }
 
 } // namespace
