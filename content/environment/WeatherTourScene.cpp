@@ -40,7 +40,7 @@ constexpr const char* kPresetNames[] = {"Sunny", "Rainy", "Snowy", "Foggy"};
 
 Game::DemoWeather* BuildPanel() {
     auto* canvas = UIKit::Canvas("Weather Panel");
-    auto* box = UIKit::Node("Panel", canvas, {-470, 20}, {320, 600});
+    auto* box = UIKit::Node("Panel", canvas, {-470, 10}, {320, 620});
     UIKit::Panel(box, Color(0.08f, 0.1f, 0.13f, 0.82f));
     UIKit::Label("Title", box, "<b>Weather</b>", 24, {0, 250}, {280, 36});
     auto* panel = box->AddComponent<Game::DemoWeather>();
