@@ -245,6 +245,7 @@ TOD_WeatherManager* BuildSceneWeather(const SceneWeatherOptions& o) {
     weather->randomVariationChange = o.randomChanges;
     weather->changeFadeTime = o.changeFadeTime;
     weather->sceneryRandom = o.sceneryRandom;
+    weather->warmUpShaders = o.warmUpShaders;
     return weather;
 }
 

@@ -23,6 +23,7 @@ struct SceneWeatherOptions {
     float changeFadeTime = 5;
     int viewId = 0;      // the networked view that carries the weather to the other player; 0: none
     bool sceneryRandom = false;  // the weather's draws leave the shared random sequence alone
+    bool warmUpShaders = true;   // false where the weather never changes after the start
 };
 
 // The day and night events and the weather manager with the race presets and effects object.

@@ -270,7 +270,8 @@ void BuildShowroom(const ShowroomOptions& o) {
     lampSwitch->otherLightPoints = nightLights.lamps;
 
     // The showroom holds still: no random changes, and a quick settle for screenshots.
-    auto* weather = BuildSceneWeather({.weather = o.weather, .variation = o.variation, .randomChanges = false, .changeFadeTime = 0.5f});
+    auto* weather = BuildSceneWeather({.weather = o.weather, .variation = o.variation, .randomChanges = false, .changeFadeTime = 0.5f,
+                                       .warmUpShaders = o.warmUpShaders});
     weather->gameObject()->SetActive(true);
 }
 

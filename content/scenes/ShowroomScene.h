@@ -16,6 +16,8 @@ struct ShowroomOptions {
     // Without a sky or a weather manager a race weather preset, drawn at the start, sets the
     // sky box, ambient light, fog and emission ("ShowroomPresets").
     bool sky = true;
+    // Builds the programs other weathers need at load; a backdrop that keeps its weather skips it.
+    bool warmUpShaders = true;
 };
 
 void BuildShowroom(const ShowroomOptions& options);

@@ -58,6 +58,7 @@ void BuildBackdrop() {
     ShowroomOptions o;
     o.hour = 10.5f;
     o.weather = Game::WeatherType::Sunny;
+    o.warmUpShaders = false;  // the backdrop's weather never changes
     BuildShowroom(o);
     if (auto* cam = GameObject::Find("Main Camera")) cam->AddComponent<StartCameraDrift>();
     using namespace UIKit;

@@ -38,7 +38,9 @@ void TOD_WeatherManager::Awake() {
     SetWeatherEffects();
     // Once the whole scene is built, before its first frame: every program a later weather,
     // night or lightning needs is built behind the loading screen.
-    Engine::SceneManager::sceneLoaded.AddListener(this, [this](Engine::Scene&, Engine::LoadSceneMode) { WarmUpWeatherShaders(weatherPresets); });
+    Engine::SceneManager::sceneLoaded.AddListener(this, [this](Engine::Scene&, Engine::LoadSceneMode) {
+        if (warmUpShaders) WarmUpWeatherShaders(weatherPresets);
+    });
     if (!photonView) photonView.Reset(GetComponent<PhotonView>());
     if (photonView)
         photonView->OnCall("rSetWeather", [this](const Engine::Rooms::RemoteCall& c) { OnRemoteSetWeather(c); },

@@ -36,6 +36,9 @@ public:
     float randomVariationChangeTime = 300;
     float changeFadeTime = 5;
     bool DisableAF = false;
+    // Builds at scene load the programs later weathers need; a scene whose weather never changes
+    // (the start scene's backdrop) saves the time.
+    bool warmUpShaders = true;
 
     WeatherType Weather = WeatherType::Sunny;
     ParticleType Particle = ParticleType::None;
