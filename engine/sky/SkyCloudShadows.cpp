@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/sky/MainCameraEffect.h"
 #include "engine/sky/Sky.h"
 
 namespace Engine {
@@ -27,14 +28,6 @@ bool SkyCloudShadows::CloudShadows(CloudShadowLook& out) const {
     return true;
 }
 
-bool SkyCloudShadows::SetOnMainCamera(bool on) {
-    Camera* cam = Camera::main();
-    if (!cam) return false;
-    auto* clouds = cam->gameObject()->GetComponent<SkyCloudShadows>();
-    if (!clouds && !on) return true;
-    if (!clouds) clouds = cam->gameObject()->AddComponent<SkyCloudShadows>();
-    clouds->SetEnabled(on);
-    return true;
-}
+bool SkyCloudShadows::SetOnMainCamera(bool on) { return SetMainCameraEffect<SkyCloudShadows>(on); }
 
 } // namespace Engine

@@ -191,4 +191,16 @@ void GLResources::FreeDead() {
     deadTextures_.clear();
 }
 
+GLuint MakeTargetTexture(GLint internal, int w, int h, GLenum format, GLenum type, GLint filter) {
+    GLuint t = 0;
+    GenTextures(1, &t);
+    BindTexture(GL_TEXTURE_2D, t);
+    TexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, type, nullptr);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
 } // namespace Engine

@@ -15,6 +15,9 @@ namespace Engine {
 class Mesh;
 struct RenderStats;
 
+// An empty 2D texture a pass renders into, clamped at its edges; bound on return.
+GLuint MakeTargetTexture(GLint internal, int w, int h, GLenum format, GLenum type, GLint filter);
+
 struct GLMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GLResources.h"
 
 namespace Engine {
 
@@ -16,15 +17,10 @@ bool GLShadowPass::Ensure(int size) {
     if (broken_) return false;
     if (depth_ && size_ == size) return true;
     if (!fbo_) GenFramebuffers(1, &fbo_);
-    if (!depth_) GenTextures(1, &depth_);
+    if (depth_) DeleteTextures(1, &depth_);
     size_ = size;
-    BindTexture(GL_TEXTURE_2D, depth_);
-    TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear comparison: each fetch gives the lit share of the 2x2 texels round the point.
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    depth_ = MakeTargetTexture(GL_DEPTH_COMPONENT24, size, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     BindFramebuffer(GL_FRAMEBUFFER, fbo_);

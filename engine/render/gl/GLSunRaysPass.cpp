@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/GLResources.h"
 
 namespace Engine {
 
 using namespace GL;
 
 namespace {
-
-GLuint MakeTexture(GLint internal, int w, int h, GLenum format, GLenum type, GLint filter) {
-    GLuint t = 0;
-    GenTextures(1, &t);
-    BindTexture(GL_TEXTURE_2D, t);
-    TexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, type, nullptr);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return t;
-}
 
 // A depth blit needs the window's own depth format; these are the ones it may have.
 struct DepthFormat {
@@ -67,11 +56,11 @@ bool GLSunRaysPass::Resize(int w, int h) {
     Release();
     width_ = w, height_ = h;
     lowWidth_ = std::max(1, w / 8), lowHeight_ = std::max(1, h / 8);
-    color_ = MakeTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
+    color_ = MakeTargetTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
     const DepthFormat& d = kDepthFormats[depthFormat_];
-    depth_ = MakeTexture(d.internal, lowWidth_, lowHeight_, d.format, d.type, GL_NEAREST);
-    mask_ = MakeTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
-    rays_ = MakeTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+    depth_ = MakeTargetTexture(d.internal, lowWidth_, lowHeight_, d.format, d.type, GL_NEAREST);
+    mask_ = MakeTargetTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+    rays_ = MakeTargetTexture(GL_RGBA8, lowWidth_, lowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
     viewFbo_ = Framebuffer(color_);
     FramebufferTexture2D(GL_FRAMEBUFFER, d.attachment, GL_TEXTURE_2D, depth_, 0);
     bool ok = CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
