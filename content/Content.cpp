@@ -14,6 +14,7 @@
 #include "content/scenes/TaskRunnerScene.h"
 #include "content/environment/WeatherTourScene.h"
 #include "content/scenes/TutorialDemoScene.h"
+#include "content/social/SocialOverlays.h"
 #include "content/social/SocialScene.h"
 #include "content/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteBatchPresenter.h"
@@ -30,6 +31,8 @@ void RegisterGame() {
     RegisterMainMenuScene();
     RegisterGaragePrefabs();
     RegisterRaceScenes();
+    // The account screens and overlays the menu's social bar opens.
+    SocialOverlays::Install();
 }
 
 // The UI framework's demos (UIDemo, its race and tour, and their loading scene) were replaced by

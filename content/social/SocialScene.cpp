@@ -246,7 +246,6 @@ GameObject* BuildSocialBar(GameObject* parent, Vector2 pos, bool compact) {
 }
 
 void RegisterSocialScene() {
-    SocialOverlays::Install();
     SceneManager::RegisterScene(kSocial, "Social", [](Scene&) {
         VarnuSocial::ins();  // the facade first: it survives loads and owns the overlays
         auto* canvas = Kit::Canvas("Social Canvas");

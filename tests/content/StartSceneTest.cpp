@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "content/Content.h"
+#include "social/UI/SocialCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -107,8 +108,10 @@ TEST_F(StartScene, APlayersGameHoldsOnlyItsOwnScenesAndTheOthersComeBeside) {
     Content::RegisterGame();
     for (const char* name : game) EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
     for (const char* name : dev) EXPECT_LT(SceneManager::BuildIndexOf(name), 0) << name;
-    // The menu's garage instantiates its item buttons without the garage scene.
+    // The menu's garage instantiates its item buttons without the garage scene, and its social
+    // bar opens the account screens without the Social scene.
     EXPECT_NE(SceneManager::FindPrefab("Garage/ButtonBody"), nullptr);
+    EXPECT_TRUE(Varnu::SocialApi::UI::SocialCanvas::buildOverlays);
     Content::RegisterDevScenes();
     for (const char* name : dev) EXPECT_GE(SceneManager::BuildIndexOf(name), 0) << name;
     EXPECT_FALSE(cap.Contains("not registered"));
