@@ -463,6 +463,9 @@ void BuildHighway(bool night) {
     const ShowroomOptions* look = ChosenLook();
     sky->Cycle.hour = look ? look->hour : night ? 22.5f : 14.5f;
     sky->Clouds.coverage = night ? 0.2f : 0.35f;
+    // The road runs along +z: the evening sun goes down a little right of the road ahead, where the
+    // driver sees it and its rays.
+    sky->sunPathAngle = -56;
     sky->Refresh();
     auto& roadLook = RoadLook::Get();
     roadLook.RenewEdited();

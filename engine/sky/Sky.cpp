@@ -128,6 +128,8 @@ Vector3 Sky::SunDirection() const {
     float decl = 23.44f * std::sin(Mathf::PI * 2 * (DayOfYear(Cycle.month, Cycle.day) - 81) / 365.0f);
     float peak = std::clamp(90 - std::abs(latitude - decl), 5.0f, 90.0f) * Mathf::Deg2Rad;
     Vector3 d(-std::cos(t), std::sin(t) * std::sin(peak), std::sin(t) * std::cos(peak) + 0.25f);
+    float a = sunPathAngle * Mathf::Deg2Rad;
+    d = Vector3(d.x * std::cos(a) + d.z * std::sin(a), d.y, -d.x * std::sin(a) + d.z * std::cos(a));
     return d.normalized();
 }
 

@@ -48,6 +48,9 @@ public:
     SkyQuality meshQuality = SkyQuality::Medium;
     SkyQuality starQuality = SkyQuality::Medium;
     float latitude = 40;
+    // Turns the sun's path about the up axis, in degrees: at 0 it rises towards -x and sets
+    // towards +x; a scene turns it so the low sun stands where its camera looks.
+    float sunPathAngle = 0;
     float cloudWindSpeed = 0.004f;  // dome units per second
     // Feed the scene's ambient sky colour and fog colour every frame.
     bool feedAmbient = true;

@@ -55,6 +55,19 @@ TEST_F(SkyTest, TheSunFollowsTheHourAndDayMeansAboveTheHorizon) {
     EXPECT_EQ(sky->Cycle.DateTime().tm_hour, 23);  // the end of the day is still that day
 }
 
+// Turning the path moves the sun round the up axis only: its height and the day stay.
+TEST_F(SkyTest, TheSunsPathTurnsAboutTheUpAxis) {
+    At(19.3f);
+    Vector3 straight = sky->SunDirection();
+    EXPECT_GT(straight.x, 0.9f) << "it sets towards +x";
+    sky->sunPathAngle = -56;
+    Vector3 turned = sky->SunDirection();
+    EXPECT_NEAR(turned.y, straight.y, 1e-5f);
+    EXPECT_GT(turned.z, 0.9f) << "now it sets ahead, along +z";
+    EXPECT_GT(turned.x, 0.0f);
+    EXPECT_EQ(sky->IsDay(), straight.y > 0);
+}
+
 TEST_F(SkyTest, TheSunLightIsBrightAndWarmByDayDimByNight) {
     At(13);
     Light* sun = sky->sunLight();
